@@ -1,6 +1,7 @@
 #include "app/program_windows.h"
 #include "app/style_sheet.h"
 #include "platform/message_box_prompter.h"
+#include "platform/page_opener.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -15,7 +16,8 @@ int main(int argc, char* argv[]) {
 
     linkvale::Globals globals;
     linkvale::MessageBoxPrompter prompter;
-    linkvale::ProgramWindows windows(globals, prompter);
+    linkvale::DesktopPageOpener pages;
+    linkvale::ProgramWindows windows(globals, prompter, pages);
     linkvale::TLinkvale1& mainWindow = windows.mainWindow();
     mainWindow.show();
     const int status = QApplication::exec();

@@ -1,5 +1,8 @@
 #include "app/main_window.h"
 
+#include "bookmarks/add_folder_dialog.h"
+#include "bookmarks/favorites_view.h"
+
 #include "app/new_user_dialog.h"
 #include "app/platform_profile.h"
 #include "app/sign_on_dialog.h"
@@ -46,9 +49,10 @@ QToolButton* topBarButton(QToolBar* bar, const QString& name, const QString& tex
 
 } // namespace
 
-TLinkvale1::TLinkvale1(Globals& globals, Prompter& prompter, QWidget* parent)
-    : QMainWindow(parent), globals_(globals), prompter_(prompter), tables_(state_.records),
-      session_(globals_, state_, tables_, prompter_), options_(globals_, state_, tables_, *this) {
+TLinkvale1::TLinkvale1(Globals& globals, Prompter& prompter, PageOpener& pages, QWidget* parent)
+    : QMainWindow(parent), globals_(globals), prompter_(prompter), pages_(pages),
+      tables_(state_.records), session_(globals_, state_, tables_, prompter_),
+      options_(globals_, state_, tables_, *this) {
     setObjectName(QStringLiteral("TLinkvale1"));
     setWindowTitle(QStringLiteral("Linkvale 10.1"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/linkvale.svg")));
@@ -69,6 +73,7 @@ TLinkvale1::TLinkvale1(Globals& globals, Prompter& prompter, QWidget* parent)
         return !globals_.CANCEL_FLG;
     };
     session_.steps.ApplyOptions = [this] { options_.ApplyOptions(); };
+    connectTiles();
 }
 
 TLinkvale1::~TLinkvale1() = default;
@@ -147,6 +152,12 @@ void TLinkvale1::buildStatusBar() {
     Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
+    PopUp5 = new QToolButton(this);
+    PopUp5->setObjectName(QStringLiteral("PopUp5"));
+    PopUp5->setIcon(QIcon(QStringLiteral(":/icons/favorites-menu.svg")));
+    PopUp5->setToolTip(QStringLiteral("Add or Delete Favorites Folders and Urls"));
+    PopUp5->setAutoRaise(true);
+    statusBar()->addWidget(PopUp5);
     statusBar()->addWidget(Label1, 1);
     statusBar()->addPermanentWidget(Label2);
     Timer1 = new QTimer(this);
@@ -214,7 +225,7 @@ void TLinkvale1::FormCreate() {
     globals_.SELECT_EMAILADDR.clear();
 
     state_.HELP_FILE = QStringLiteral("Index.htm");
-    state_.URL_INDEX = state_.PAS_INDEX = state_.EML_INDEX = QStringLiteral("F");
+    state_.EML_INDEX = QStringLiteral("F");
     state_.LST_INDEX = QStringLiteral("A");
 
     createProgramFolders(globals_.ROOTPATH, profile.programFolders);
@@ -241,6 +252,19 @@ void TLinkvale1::attachUserWindows(const UserWindows& windows) {
     usersWindow_ = windows.users;
     updateUserWindow_ = windows.updateUser;
     helpWindow_ = windows.help;
+    addFolderWindow_ = windows.addFolder;
+    if (addFolderWindow_ != nullptr) {
+        addFolderWindow_->targetFolder = [this] { return Label1->text(); };
+        addFolderWindow_->applyStyle = [this] {
+            applyStyleFile(state_.STYLE_PATH + state_.STYLE_NAME);
+        };
+        addFolderWindow_->showHelp = [this](const QString& page) { showHelp(page); };
+        favorites->showAddFolderDialog = [this] {
+            addFolderWindow_->exec();
+            return !globals_.CANCEL_FLG;
+        };
+        favorites->enteredFolderName = [this] { return addFolderWindow_->Edit1->text(); };
+    }
     const auto help = [this](const QString& page) { showHelp(page); };
     signOnWindow_->showHelp = help;
     newUserWindow_->showHelp = help;
@@ -283,6 +307,7 @@ void TLinkvale1::FormShow() {
         return;
     if (ScanFavorites)
         ScanFavorites();
+    favorites->LoadFavoritesTiles(state_.STARTPATH);
     TabItem1->setSeparatorColor(TNewUserBtn->palette().color(QPalette::ButtonText));
     if (TabControl1->currentIndex() == 0)
         TabControl1Change();

@@ -4,6 +4,7 @@
 #include "app/main_window_state.h"
 #include "app/options_keeper.h"
 #include "app/user_session.h"
+#include "platform/page_opener.h"
 #include "platform/prompter.h"
 #include "store/tables.h"
 
@@ -22,6 +23,9 @@ namespace linkvale {
 
 class BookmarksTab;
 class EmailTab;
+class FavoritesView;
+class FolderTree;
+class TAddFolder1;
 class InternetTab;
 class ListsTab;
 class PasswordsTab;
@@ -36,7 +40,7 @@ class TUsers1;
 class TLinkvale1 : public QMainWindow {
     Q_OBJECT
 public:
-    TLinkvale1(Globals& globals, Prompter& prompter, QWidget* parent = nullptr);
+    TLinkvale1(Globals& globals, Prompter& prompter, PageOpener& pages, QWidget* parent = nullptr);
     ~TLinkvale1() override;
 
     // The windows built after the main window that it shows itself.
@@ -46,6 +50,7 @@ public:
         TUsers1* users = nullptr;
         TUserUpd1* updateUser = nullptr;
         QWidget* help = nullptr;
+        TAddFolder1* addFolder = nullptr;
     };
     void attachUserWindows(const UserWindows& windows);
 
@@ -72,9 +77,24 @@ public:
     ListsTab* TabItem4;
     EmailTab* TabItem5;
 
-    QLabel* Label1; // status bar message line
-    QLabel* Label2; // status bar clock
+    QLabel* Label1;      // status bar message line
+    QLabel* Label2;      // status bar clock
+    QToolButton* PopUp5; // the Favorites menu
     QTimer* Timer1;
+
+    FolderTree* folderTree = nullptr;
+    FavoritesView* favorites = nullptr;
+
+    // The tile lists of the record tabs (main_window_tiles.cpp)
+    void ReloadFolderTiles();
+    void SetTileListColors();
+    // Gives the tab panels their style; `styleIndex` is the entry chosen in
+    // the options window's style list (-1 when none).
+    void SetGridColor(int styleIndex = -1);
+    void LoadGroupLists();
+    void LoadPriorityLists();
+    // Opens a web page in the default browser.
+    void RunBrowser(const QString& url);
 
     // Routines of rooms built later, run at the first show; empty ones are skipped.
     std::function<void()> ScanFavorites;
@@ -110,10 +130,13 @@ private:
     void buildTopBar();
     void buildTabs();
     void buildStatusBar();
+    void connectTiles();
+    void folderTableOpened();
     QString optionsIniPath() const;
 
     Globals& globals_;
     Prompter& prompter_;
+    PageOpener& pages_;
     MainWindowState state_;
     Tables tables_;
     UserSession session_;
@@ -126,6 +149,7 @@ private:
     QPointer<TUsers1> usersWindow_;
     QPointer<TUserUpd1> updateUserWindow_;
     QWidget* helpWindow_ = nullptr;
+    TAddFolder1* addFolderWindow_ = nullptr;
 };
 
 } // namespace linkvale

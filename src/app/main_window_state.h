@@ -16,9 +16,12 @@ struct MainWindowState {
 
     bool MAC_FLG = false;
     QString ROOTPATH;
-    QString STARTPATH;     // the Favorites folder
-    QString FAVORITE_PATH; // the Favorites folder the options dialog shows
-    QString PARENTDIR;     // the Internet tab's Favorites folder
+    QString STARTPATH;      // the Favorites folder
+    QString FAVORITE_PATH;  // the Favorites folder the options dialog shows
+    QString PARENTDIR;      // the Favorites directory last opened through a folder tile
+    QString SETFOLDER;      // the Favorites directory last opened
+    QString CURWIN_URL;     // the address the top bar's Add button adds
+    QString CURWIN_URLNAME; // the file name of the shortcut last opened
     QString FILE_DELIM = QStringLiteral("/");
     QChar FILE_DELIM2 = QLatin1Char('/');
     QString ICON_TYPE;
@@ -38,8 +41,6 @@ struct MainWindowState {
     int TOTFINDARR = 10000;
     QString IPUSER_NAME;
 
-    QString URL_INDEX = QStringLiteral("F");
-    QString PAS_INDEX = QStringLiteral("F");
     QString EML_INDEX = QStringLiteral("F");
     QString LST_INDEX = QStringLiteral("A");
     QString FOCUSEDCONTROL = QStringLiteral("Edit29");
@@ -47,5 +48,10 @@ struct MainWindowState {
     bool FIRST_TIME_FLG = true;
     int WINLEFT = 0, WINTOP = 0, WINHEIGHT = 0, WINWIDTH = 0;
 };
+
+// What stands between a parent's and a folder's name in the folder lists.
+inline QString folderSeparator(const MainWindowState& state) {
+    return QLatin1Char(' ') + state.FILE_DELIM + QLatin1Char(' ');
+}
 
 } // namespace linkvale

@@ -5,11 +5,12 @@
 #include "app/update_user_dialog.h"
 #include "app/users_dialog.h"
 #include "app/window_shells.h"
+#include "bookmarks/add_folder_dialog.h"
 
 namespace linkvale {
 
-ProgramWindows::ProgramWindows(Globals& globals, Prompter& prompter)
-    : main_(std::make_unique<TLinkvale1>(globals, prompter)) {
+ProgramWindows::ProgramWindows(Globals& globals, Prompter& prompter, PageOpener& pages)
+    : main_(std::make_unique<TLinkvale1>(globals, prompter, pages)) {
     TLinkvale1& main = *main_;
     const auto shell = [&](const char* className, const char* caption) {
         auto* window =
@@ -27,7 +28,8 @@ ProgramWindows::ProgramWindows(Globals& globals, Prompter& prompter)
     users.updateUser = main.buildUpdateUserWindow();
     shell("TPrntRpt1", "Print Linkvale Reports");
     shell("THtmlExt1", "HTML Extract");
-    shell("TAddFolder1", "Add Folder");
+    users.addFolder = new TAddFolder1(globals, prompter, &main);
+    others_.push_back(users.addFolder);
     shell("TADDUrl1", "Add Url To...");
     shell("TQuikStart1", "Getting Started");
     shell("TExpPswd1", "Export Passwords");

@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "app/main_window.h"
+#include "platform/page_opener.h"
 #include "platform/prompter.h"
 
 #include <memory>
@@ -17,7 +18,7 @@ class WindowShell;
 // main window first, so its creation sets up the state the others read).
 class ProgramWindows {
 public:
-    ProgramWindows(Globals& globals, Prompter& prompter);
+    ProgramWindows(Globals& globals, Prompter& prompter, PageOpener& pages);
     ~ProgramWindows();
 
     TLinkvale1& mainWindow() { return *main_; }

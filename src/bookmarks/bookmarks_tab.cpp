@@ -1,8 +1,16 @@
 #include "bookmarks/bookmarks_tab.h"
 
 #include "analysis/page_analysis_panel.h"
+#include "app/tile_settings.h"
+#include "platform/prompter.h"
+#include "store/table_error.h"
 #include "tiles/editing_panel.h"
+#include "tiles/field_binding.h"
+#include "tiles/folder_chooser.h"
 #include "tiles/layout_rules.h"
+#include "tiles/record_browser.h"
+#include "tiles/record_editor.h"
+#include "tiles/tile_list.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -117,6 +125,159 @@ void BookmarksTab::LayoutBookMarksTab() {
     Label12->move(Label12->x(), Edit7->y() + 2);
     Label13->move(Label13->x(), LISTUFLDR->y() + 2);
     Label47->move(Label47->x(), LISTUFLDR->y() + LISTUFLDR->height() + 2);
+}
+
+void BookmarksTab::attach(Tables& tables, MainWindowState& state, Globals& globals,
+                          Prompter& prompter) {
+    tables_ = &tables;
+    state_ = &state;
+    globals_ = &globals;
+    Table& urls = tables.ClientDataSet2;
+
+    RecordTileShape shape;
+    shape.parentField = QStringLiteral("ParentFldr");
+    shape.captionField = QStringLiteral("LocationName");
+    shape.detailField = QStringLiteral("URL");
+    shape.iconField = QStringLiteral("URLIconLoct");
+    shape.homeSortKey = QStringLiteral("URL");
+    shape.nameSortKey = QStringLiteral("LocationName");
+    shape.folderKinds = QStringLiteral("ABC");
+    shape.folderIcon = QStringLiteral("FolderWorld");
+    browser = new RecordBrowser(*tileList(), shape, tileSettings(state, globals), this);
+    browser->records = &urls;
+    browser->folders = &tables.ClientDataSet13;
+    browser->groups = &tables.ClientDataSet8;
+    browser->priorityBox = CMBPRIORTY;
+    browser->folderChooser = LISTUFLDR;
+    browser->recordChosen = [this] { bookmarkChosen(); };
+    browser->openPage = [this](const QString& url) {
+        if (state_->RUNBRWSR_FLG && RunBrowser)
+            RunBrowser(url);
+    };
+    browser->attachSortButton(TUSortBtn);
+    connect(TUToggleBtn, &QToolButton::clicked, browser, &RecordBrowser::returnToFolders);
+
+    binding = new FieldBinding(urls, this);
+    binding->reportError = [&prompter](const QString& message) { prompter.error(message); };
+    binding->bind(Edit4, QStringLiteral("LocationName"));
+    binding->bind(Edit5, QStringLiteral("URL"));
+    binding->bind(Edit6, QStringLiteral("Description"));
+    binding->bind(CMBGROUP, QStringLiteral("Group"));
+    binding->bind(Memo1, QStringLiteral("URLMemo"));
+    binding->bind(Edit7, QStringLiteral("Search1"));
+    binding->bind(Edit8, QStringLiteral("Search2"));
+    binding->show(Label47, QStringLiteral("LastUpdated"));
+    binding->show(EditURL, QStringLiteral("URL"));
+    // The priority box follows the URL box rather than the binding.
+    connect(CMBPRIORTY, &QComboBox::activated, this, [this, &urls](int index) {
+        try {
+            if (urls.isOpen() && (urls.state() != Table::State::Browsing || !urls.isEmpty())) {
+                urls.edit();
+                urls.setField(QStringLiteral("Priority"), CMBPRIORTY->itemText(index));
+            }
+        } catch (const TableError&) {
+            // The before-post rule takes the box's entry in any case.
+        }
+    });
+    connect(EditURL, &QLineEdit::textChanged, this, &BookmarksTab::EditURLChange);
+    connect(Edit5, &QLineEdit::textChanged, this, &BookmarksTab::Edit5Change);
+
+    RecordEditor::Settings editing;
+    editing.deleteNameField = QStringLiteral("LocationName");
+    editing.iconField = QStringLiteral("URLIconLoct");
+    editing.iconFilter =
+        QStringLiteral("Bitmaps|*.bmp|Icons|*.ico;*.icns|Other Picture "
+                       "Files|*.jpg;*.png;*.tif;*.tiff;*.Jp2;*.pds;*.gif;*.wmf;*.icns");
+    editing.iconFilterGroup = 2;
+    editor = new RecordEditor(urls, prompter, editing, this);
+    editor->afterAppend = [this, &urls] {
+        urls.setField(QStringLiteral("Group"), state_->records.SETCURGROUP);
+        urls.setField(QStringLiteral("Priority"), state_->records.SETCURPRIORITY);
+        Edit4->setFocus();
+    };
+    editor->afterDelete = [this] { browser->returnToFolders(); };
+    editor->connectButtons(
+        {TUAddBtn, TUEditBtn, TUSaveBtn, TUDelBtn, TUUndoBtn, TUIconBtn, TUBackBtn, TUNextBtn});
+
+    urls.setBeforePostRule([this](Table& table) { ClientDataSet2BeforePost(table); });
+}
+
+void BookmarksTab::LoadBookmarkFolderTiles() {
+    browser->LoadFolderTiles();
+}
+
+void BookmarksTab::LoadBookmarkTiles(const QString& group) {
+    browser->LoadRecordTiles(group);
+}
+
+void BookmarksTab::LoadBookmarkGroupTiles() {
+    browser->LoadGroupTiles();
+}
+
+void BookmarksTab::LoadBookmarkPriorityTiles() {
+    browser->LoadPriorityTiles();
+}
+
+void BookmarksTab::LoadBookmarkSearchTiles() {
+    browser->LoadSearchTiles();
+}
+
+void BookmarksTab::TileList2ItemClick(int index) {
+    browser->ItemClick(index);
+}
+
+void BookmarksTab::bookmarkChosen() {
+    Table& urls = tables_->ClientDataSet2;
+    state_->WKRECID = urls.field(QStringLiteral("ID")).toLongLong();
+    Table& analyses = tables_->ClientDataSet11;
+    if (analyses.isOpen())
+        analyses.locate(QStringLiteral("URLRecID"), state_->WKRECID);
+}
+
+void BookmarksTab::ClientDataSet2BeforePost(Table& urls) {
+    if (state_->records.SKIP_FLG)
+        return;
+    if (CMBGROUP->currentIndex() >= 0)
+        urls.setField(QStringLiteral("Group"), CMBGROUP->currentText());
+    if (CMBPRIORTY->currentIndex() >= 0)
+        urls.setField(QStringLiteral("Priority"), CMBPRIORTY->currentText());
+    if (urls.text(QStringLiteral("URLIconLoct")).isEmpty())
+        urls.setField(QStringLiteral("URLIconLoct"), globals_->ICONURL_FILE);
+    SetRecordFolder(urls, chosenFolder(*LISTUFLDR),
+                    parentFolderList ? parentFolderList() : QList<FolderListEntry>(),
+                    QStringLiteral("ABC"), {QStringLiteral("ParentFldr")},
+                    folderSeparator(*state_));
+    urls.setField(QStringLiteral("LastUpdated"), state_->records.now());
+}
+
+void BookmarksTab::EditURLChange() {
+    if (state_ == nullptr || state_->records.SKIP_FLG || !tables_->ClientDataSet13.isOpen())
+        return;
+    const Table& urls = tables_->ClientDataSet2;
+    if (!urls.isOpen() || (urls.state() == Table::State::Browsing && urls.isEmpty()))
+        return;
+    state_->CURWIN_URL = urls.text(QStringLiteral("URL"));
+    selectRecordFolder(*LISTUFLDR, urls.text(QStringLiteral("ParentFldr")),
+                       urls.text(QStringLiteral("Folder")), folderSeparator(*state_));
+}
+
+void BookmarksTab::Edit5Change() {
+    if (state_ == nullptr || state_->FIRST_TIME_FLG)
+        return;
+    SyncPriorityCombo();
+}
+
+void BookmarksTab::SyncPriorityCombo() {
+    const Table& urls = tables_->ClientDataSet2;
+    if (!urls.isOpen() || (urls.state() == Table::State::Browsing && urls.isEmpty()))
+        return;
+    const QString priority = urls.text(QStringLiteral("Priority"));
+    for (int i = 0; i < std::min(10, CMBPRIORTY->count()); ++i) {
+        if (CMBPRIORTY->itemText(i) == priority) {
+            CMBPRIORTY->setCurrentIndex(i);
+            return;
+        }
+    }
 }
 
 void BookmarksTab::TabControl2Change() {

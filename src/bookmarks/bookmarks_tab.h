@@ -1,6 +1,12 @@
 #pragma once
 
+#include "app/globals.h"
+#include "app/main_window_state.h"
+#include "store/record_folder.h"
+#include "store/tables.h"
 #include "tiles/record_tab.h"
+
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -12,7 +18,11 @@ class QTabWidget;
 namespace linkvale {
 
 class EditingPanel;
+class FieldBinding;
 class PageAnalysisPanel;
+class Prompter;
+class RecordBrowser;
+class RecordEditor;
 
 // The BookMarks tab: bookmark tiles beside the pages "Page Information"
 // (the current bookmark's fields) and "Page Analysis" (its page source).
@@ -21,8 +31,34 @@ class BookmarksTab : public RecordTab {
 public:
     explicit BookmarksTab(QWidget* parent = nullptr);
 
+    // Binds the tab to the bookmark table and the run-time state.
+    void attach(Tables& tables, MainWindowState& state, Globals& globals, Prompter& prompter);
+
     void LayoutBookMarksTab();
     void TabControl2Change();
+
+    // Loaders of TileList2
+    void LoadBookmarkFolderTiles();
+    void LoadBookmarkTiles(const QString& group);
+    void LoadBookmarkGroupTiles();
+    void LoadBookmarkPriorityTiles();
+    void LoadBookmarkSearchTiles();
+    void TileList2ItemClick(int index);
+
+    // The bookmark table's before-post rule: the choice boxes and the folder
+    // chooser go into the record.
+    void ClientDataSet2BeforePost(Table& urls);
+    void EditURLChange();
+    void Edit5Change();
+    void SyncPriorityCombo();
+
+    // The Internet tab's parent folder list, which the folder step reads.
+    std::function<QList<FolderListEntry>()> parentFolderList;
+    std::function<void(const QString&)> RunBrowser;
+
+    RecordBrowser* browser = nullptr;
+    FieldBinding* binding = nullptr;
+    RecordEditor* editor = nullptr;
 
     QToolButton* TUAddBtn;
     QToolButton* TUEditBtn;
@@ -59,6 +95,11 @@ public:
 private:
     void buildToolBar();
     void buildPageInformation();
+    void bookmarkChosen();
+
+    Tables* tables_ = nullptr;
+    MainWindowState* state_ = nullptr;
+    Globals* globals_ = nullptr;
 };
 
 } // namespace linkvale

@@ -44,6 +44,9 @@ public:
     QLineEdit* Edit22;
     QLineEdit* Edit23;
     QListWidget* LISTEMFLDR;
+
+    // The folder the tile list shows; empty at the top level.
+    QString CURPARENT_FLDR5;
     QLabel* Label34;
     QLabel* Label35;
     QLabel* Label36;

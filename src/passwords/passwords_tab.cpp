@@ -1,7 +1,15 @@
 #include "passwords/passwords_tab.h"
 
+#include "app/tile_settings.h"
+#include "platform/prompter.h"
+#include "store/password_scrambler.h"
 #include "tiles/editing_panel.h"
+#include "tiles/field_binding.h"
+#include "tiles/folder_chooser.h"
 #include "tiles/layout_rules.h"
+#include "tiles/record_browser.h"
+#include "tiles/record_editor.h"
+#include "tiles/tile_list.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -101,6 +109,116 @@ void PasswordsTab::buildPanel() {
     Edit31->setReadOnly(true);
 
     Panel3->layout = [this] { LayoutPasswordsTab(); };
+}
+
+void PasswordsTab::attach(Tables& tables, MainWindowState& state, Globals& globals,
+                          Prompter& prompter) {
+    tables_ = &tables;
+    state_ = &state;
+    globals_ = &globals;
+    Table& passwords = tables.ClientDataSet3;
+
+    RecordTileShape shape;
+    shape.parentField = QStringLiteral("ParentFolder");
+    shape.captionField = QStringLiteral("URLPassName");
+    shape.detailField = QStringLiteral("URLPassLoct");
+    shape.iconField = QStringLiteral("PassIconLoct");
+    shape.homeSortKey = QStringLiteral("URLPassLoct");
+    shape.nameSortKey = QStringLiteral("URLPassName");
+    shape.folderKinds = QStringLiteral("ACDP");
+    shape.folderIcon = QStringLiteral("Password");
+    shape.trimCaptions = true;
+    browser = new RecordBrowser(*tileList(), shape, tileSettings(state, globals), this);
+    browser->records = &passwords;
+    browser->folders = &tables.ClientDataSet13;
+    browser->groups = &tables.ClientDataSet8;
+    browser->priorityBox = CMBPRIORTY2;
+    browser->folderChooser = LISTPASFLDR;
+    browser->openPage = [this](const QString& url) {
+        if (state_->RUNBRWSR_FLG && RunBrowser)
+            RunBrowser(url);
+    };
+    browser->attachSortButton(TPSortBtn);
+    connect(TPFoldrBtn, &QToolButton::clicked, browser, &RecordBrowser::returnToFolders);
+
+    binding = new FieldBinding(passwords, this);
+    binding->reportError = [&prompter](const QString& message) { prompter.error(message); };
+    binding->bind(Edit9, QStringLiteral("CompanyName"));
+    binding->bind(Edit10, QStringLiteral("URLPassName"));
+    binding->bind(Edit11, QStringLiteral("URLPassLoct"));
+    binding->bind(Edit12, QStringLiteral("PassDescrp"));
+    binding->bind(CMBGROUP2, QStringLiteral("Group"));
+    binding->bind(CMBPRIORTY2, QStringLiteral("Priority"));
+    binding->bind(Edit13, QStringLiteral("UserID"));
+    binding->bind(Memo2, QStringLiteral("PassMemo"));
+    binding->bind(Edit15, QStringLiteral("Search1"));
+    binding->bind(Edit16, QStringLiteral("Search2"));
+    binding->show(Label48, QStringLiteral("LastUpdated"));
+    binding->show(Edit31, QStringLiteral("ID"));
+    connect(Edit31, &QLineEdit::textChanged, this, &PasswordsTab::Edit31Change);
+
+    RecordEditor::Settings editing;
+    editing.deleteNameField = QStringLiteral("CompanyName");
+    editing.iconField = QStringLiteral("PassIconLoct");
+    editing.iconFilter = QStringLiteral("Bitmaps|*.bmp|Icons|*.ico;*.icns|Other Picture "
+                                        "Files|*.jpg;*.png;*.tif;*.tiff;*.Jp2;*.pds;*.gif;*.wmf");
+    editing.iconFilterGroup = 1;
+    editor = new RecordEditor(passwords, prompter, editing, this);
+    editor->afterAppend = [this] { Edit9->setFocus(); };
+    editor->afterDelete = [this] { browser->returnToFolders(); };
+    editor->connectButtons(
+        {TPAddBtn, TPPassBtn, TPSaveBtn, TPDelBtn, TPUndoBtn, TPIconBtn, TPPriorBtn, TPNextBtn});
+
+    passwords.setBeforePostRule([this](Table& table) { ClientDataSet3BeforePost(table); });
+}
+
+void PasswordsTab::LoadPasswordFolderTiles() {
+    browser->LoadFolderTiles();
+}
+
+void PasswordsTab::LoadPasswordTiles(const QString& group) {
+    browser->LoadRecordTiles(group);
+}
+
+void PasswordsTab::LoadPasswordGroupTiles() {
+    browser->LoadGroupTiles();
+}
+
+void PasswordsTab::LoadPasswordPriorityTiles() {
+    browser->LoadPriorityTiles();
+}
+
+void PasswordsTab::LoadPasswordSearchTiles() {
+    browser->LoadSearchTiles();
+}
+
+void PasswordsTab::TileList3ItemClick(int index) {
+    browser->ItemClick(index);
+}
+
+void PasswordsTab::ClientDataSet3BeforePost(Table& passwords) {
+    if (state_->records.SKIP_FLG)
+        return;
+    if (CMBGROUP2->currentIndex() >= 0)
+        passwords.setField(QStringLiteral("Group"), CMBGROUP2->currentText());
+    if (CMBPRIORTY2->currentIndex() >= 0)
+        passwords.setField(QStringLiteral("Priority"), CMBPRIORTY2->currentText());
+    passwords.setField(QStringLiteral("Password"),
+                       passwordScrambler().ConvertPassword(Edit14->text()));
+    if (passwords.text(QStringLiteral("PassIconLoct")).isEmpty())
+        passwords.setField(QStringLiteral("PassIconLoct"), globals_->ICONURL_FILE);
+    SetRecordFolder(passwords, chosenFolder(*LISTPASFLDR),
+                    parentFolderList ? parentFolderList() : QList<FolderListEntry>(),
+                    QStringLiteral("ACDP"), {QStringLiteral("ParentFolder")},
+                    folderSeparator(*state_));
+    passwords.setField(QStringLiteral("LastUpdated"), state_->records.now());
+}
+
+void PasswordsTab::Edit31Change() {
+    if (state_ == nullptr || state_->records.SKIP_FLG)
+        return;
+    if (ShowPassword)
+        ShowPassword();
 }
 
 void PasswordsTab::LayoutPasswordsTab() {

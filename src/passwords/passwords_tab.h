@@ -1,6 +1,12 @@
 #pragma once
 
+#include "app/globals.h"
+#include "app/main_window_state.h"
+#include "store/record_folder.h"
+#include "store/tables.h"
 #include "tiles/record_tab.h"
+
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -11,6 +17,10 @@ class QPlainTextEdit;
 namespace linkvale {
 
 class EditingPanel;
+class FieldBinding;
+class Prompter;
+class RecordBrowser;
+class RecordEditor;
 
 // The Passwords tab: log-in records as tiles beside the current record's fields.
 class PasswordsTab : public RecordTab {
@@ -18,7 +28,32 @@ class PasswordsTab : public RecordTab {
 public:
     explicit PasswordsTab(QWidget* parent = nullptr);
 
+    // Binds the tab to the password table and the run-time state.
+    void attach(Tables& tables, MainWindowState& state, Globals& globals, Prompter& prompter);
+
     void LayoutPasswordsTab();
+
+    // Loaders of TileList3
+    void LoadPasswordFolderTiles();
+    void LoadPasswordTiles(const QString& group);
+    void LoadPasswordGroupTiles();
+    void LoadPasswordPriorityTiles();
+    void LoadPasswordSearchTiles();
+    void TileList3ItemClick(int index);
+
+    // The password table's before-post rule: the choice boxes, the password
+    // box (scrambled) and the folder chooser go into the record.
+    void ClientDataSet3BeforePost(Table& passwords);
+    void Edit31Change();
+
+    std::function<QList<FolderListEntry>()> parentFolderList;
+    std::function<void(const QString&)> RunBrowser;
+    // Shows the current record's password and folder.
+    std::function<void()> ShowPassword;
+
+    RecordBrowser* browser = nullptr;
+    FieldBinding* binding = nullptr;
+    RecordEditor* editor = nullptr;
 
     QToolButton* TPAddBtn;
     QToolButton* TPPassBtn;
@@ -53,6 +88,10 @@ public:
 private:
     void buildToolBar();
     void buildPanel();
+
+    Tables* tables_ = nullptr;
+    MainWindowState* state_ = nullptr;
+    Globals* globals_ = nullptr;
 };
 
 } // namespace linkvale

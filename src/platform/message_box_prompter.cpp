@@ -1,6 +1,7 @@
 #include "platform/message_box_prompter.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace linkvale {
@@ -23,6 +24,19 @@ bool MessageBoxPrompter::question(const QString& text) {
 
 void MessageBoxPrompter::error(const QString& text) {
     QMessageBox::critical(parentWindow(), QStringLiteral("Linkvale"), text, QMessageBox::Ok);
+}
+
+QString MessageBoxPrompter::openFileName(const QString& title, const QString& filter, int group) {
+    // "Name|*.a;*.b|Other|*.c" becomes the dialog's "Name (*.a *.b)" entries.
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList groups;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        groups.append(parts[i] + QStringLiteral(" (") +
+                      QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) +
+                      QLatin1Char(')'));
+    QString selected = groups.value(group - 1);
+    return QFileDialog::getOpenFileName(parentWindow(), title, QString(),
+                                        groups.join(QStringLiteral(";;")), &selected);
 }
 
 } // namespace linkvale

@@ -11,6 +11,7 @@ public:
     void warning(const QString& text) override;
     bool question(const QString& text) override;
     void error(const QString& text) override;
+    QString openFileName(const QString& title, const QString& filter, int group) override;
 
 private:
     static QWidget* parentWindow();

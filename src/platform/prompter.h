@@ -15,6 +15,9 @@ public:
     virtual bool question(const QString& text) = 0;
     // The general error box for a failure the running operation cannot handle.
     virtual void error(const QString& text) = 0;
+    // An open-file dialog. `filter` names its groups as "Name|*.a;*.b|Other|*.c";
+    // `group` (1-based) is the one preselected. Empty when the user cancels.
+    virtual QString openFileName(const QString& title, const QString& filter, int group) = 0;
 };
 
 } // namespace linkvale

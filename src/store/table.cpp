@@ -104,6 +104,7 @@ void Table::close() {
     filteredView_ = Order();
     position_ = -1;
     atEnd_ = atStart_ = true;
+    notifyListeners();
 }
 
 // --- order and filter -----------------------------------------------------
@@ -294,6 +295,7 @@ void Table::first() {
     position_ = view().empty() ? -1 : 0;
     atStart_ = true;
     atEnd_ = view().empty();
+    notifyListeners();
 }
 
 void Table::last() {
@@ -302,6 +304,7 @@ void Table::last() {
     position_ = static_cast<int>(view().size()) - 1;
     atEnd_ = true;
     atStart_ = view().empty();
+    notifyListeners();
 }
 
 void Table::next() {
@@ -310,6 +313,7 @@ void Table::next() {
     if (position_ + 1 < static_cast<int>(view().size())) {
         ++position_;
         atStart_ = atEnd_ = false;
+        notifyListeners();
     } else {
         atEnd_ = true;
     }
@@ -321,6 +325,7 @@ void Table::prior() {
     if (position_ > 0) {
         --position_;
         atStart_ = atEnd_ = false;
+        notifyListeners();
     } else {
         atStart_ = true;
     }
@@ -382,6 +387,7 @@ bool Table::locate(const QString& fieldList, const QVariantList& values) {
         if (c == 0) {
             position_ = static_cast<int>(candidate - rows.begin());
             atStart_ = atEnd_ = false;
+            notifyListeners();
             return true;
         }
         if (ordered)
@@ -416,6 +422,7 @@ void Table::append() {
             throw;
         }
     }
+    notifyListeners();
 }
 
 void Table::edit() {
@@ -428,6 +435,7 @@ void Table::edit() {
     for (int i = 0; i < fieldCount(); ++i)
         buffer_[i] = unpackFieldValue(fields_[i], rows_[editedRow_], i);
     state_ = State::Editing;
+    notifyListeners();
 }
 
 PackedRecord Table::packBuffer() const {
@@ -472,6 +480,7 @@ void Table::post() {
     const int shownCount = static_cast<int>(view().size());
     position_ = shownAt >= 0 ? shownAt : std::min(position_, shownCount - 1);
     atEnd_ = atStart_ = shownCount == 0;
+    notifyListeners();
     if (afterPostRule_)
         afterPostRule_(*this);
 }
@@ -483,6 +492,7 @@ void Table::cancel() {
     state_ = State::Browsing;
     buffer_.clear();
     editedRow_ = -1;
+    notifyListeners();
 }
 
 void Table::deleteRecord() {
@@ -499,6 +509,7 @@ void Table::deleteRecord() {
     modified_ = true;
     position_ = std::min(position_, static_cast<int>(view().size()) - 1);
     atEnd_ = atStart_ = view().empty();
+    notifyListeners();
 }
 
 // --- fields -----------------------------------------------------------------
@@ -553,6 +564,41 @@ void Table::setField(int index, const QVariant& value) {
     if (!coerceFieldValue(def, value, &buffer_[index], &problem))
         throw TableError(QStringLiteral("Field \"%1\" of %2 cannot take the value \"%3\": it %4.")
                              .arg(def.name, displayName(), value.toString(), problem));
+    notifyListeners();
+}
+
+QVariant Table::RecordView::field(int index) const {
+    table_.requireFieldNumber(index);
+    return unpackFieldValue(table_.fields_[index], table_.rows_[row_], index);
+}
+
+void Table::forEachRecord(const std::function<void(const RecordView&)>& visit) const {
+    if (!open_)
+        return;
+    for (const std::uint32_t row : view())
+        visit(RecordView(*this, row));
+}
+
+int Table::countWhere(const QString& expression) const {
+    requireOpen("count records");
+    const RecordFilter condition(expression, fields_);
+    return static_cast<int>(std::count_if(
+        rows_.begin(), rows_.end(), [&](const PackedRecord& r) { return condition.matches(r); }));
+}
+
+void Table::notifyListeners() {
+    // A listener that changes the table is not called back for its own change.
+    if (notifying_)
+        return;
+    notifying_ = true;
+    try {
+        for (const Listener& listener : listeners_)
+            listener();
+    } catch (...) {
+        notifying_ = false;
+        throw;
+    }
+    notifying_ = false;
 }
 
 void Table::requireFileName() const {

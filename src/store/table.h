@@ -91,6 +91,32 @@ public:
         setField(requireField(name), value);
     }
 
+    // A record met by forEachRecord: its fields as the table would give them.
+    class RecordView {
+    public:
+        QVariant field(int index) const;
+        QString text(int index) const { return field(index).toString(); }
+
+    private:
+        friend class Table;
+        RecordView(const Table& table, std::uint32_t row) : table_(table), row_(row) {}
+        const Table& table_;
+        std::uint32_t row_;
+    };
+    // Visits the records passing the filter in the current order without
+    // moving the cursor, so nothing bound to the current record is disturbed.
+    void forEachRecord(const std::function<void(const RecordView&)>& visit) const;
+
+    // The number of records matching a filter expression, whatever the
+    // table's own filter; neither the cursor nor the filter moves.
+    int countWhere(const QString& expression) const;
+
+    // --- listeners ---
+    // Called whenever another record becomes current or the current record's
+    // values or state change, so views bound to the table can follow it.
+    using Listener = std::function<void()>;
+    void addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+
     // --- record rules ---
     void setNewRecordRule(Rule rule) { newRecordRule_ = std::move(rule); }
     void setBeforePostRule(Rule rule) { beforePostRule_ = std::move(rule); }
@@ -158,6 +184,10 @@ private:
     State state_ = State::Browsing;
     QVariantList buffer_;
     std::int64_t editedRow_ = -1;
+
+    void notifyListeners();
+    std::vector<Listener> listeners_;
+    bool notifying_ = false;
 
     Rule newRecordRule_;
     Rule beforePostRule_;

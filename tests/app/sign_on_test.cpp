@@ -4,12 +4,12 @@
 #include "app/sign_on_dialog.h"
 #include "app/users_dialog.h"
 #include "email/email_tab.h"
-#include "scripted_prompter.h"
 #include "store/options_record.h"
 #include "store/password_scrambler.h"
 #include "store/table_definitions.h"
 #include "store/table_error.h"
 #include "store/table_openers.h"
+#include "test_program.h"
 #include "tiles/editing_panel.h"
 
 #include <QCheckBox>
@@ -35,59 +35,6 @@ namespace {
 
 const QString kInvalidUser =
     QStringLiteral("You must Enter a Valid User ID or Samples to Continue.");
-
-struct Typed {
-    QString user;
-    QString password;
-};
-
-// One run of the program in a temporary program folder. The sign-on window
-// is driven by a script: each entry types a user and password and presses OK,
-// an empty entry presses Cancel.
-class Program {
-public:
-    explicit Program(const QString& root) {
-        previous_ = QDir::currentPath();
-        QDir::setCurrent(root);
-        windows = std::make_unique<ProgramWindows>(globals, prompter);
-        main().session().signOn = [this] { return signOn(); };
-    }
-    ~Program() {
-        windows->mainWindow().closeAllTables();
-        windows.reset();
-        QDir::setCurrent(previous_);
-    }
-
-    TLinkvale1& main() { return windows->mainWindow(); }
-
-    bool signOn() {
-        TDBLogin1& window = windows->signOnWindow();
-        window.FormActivate();
-        proposed.append({window.UserID->text(), window.Password->text()});
-        if (script.empty())
-            ADD_FAILURE() << "the sign-on was shown more often than scripted";
-        if (script.empty() || !script.front()) {
-            if (!script.empty())
-                script.pop_front();
-            window.CancelBtnClick();
-            return false;
-        }
-        window.UserID->setText(script.front()->user);
-        window.Password->setText(script.front()->password);
-        script.pop_front();
-        window.OKBtnClick();
-        return true;
-    }
-
-    Globals globals;
-    ScriptedPrompter prompter;
-    std::unique_ptr<ProgramWindows> windows;
-    std::deque<std::optional<Typed>> script;
-    QList<Typed> proposed;
-
-private:
-    QString previous_;
-};
 
 // A program folder whose user table holds the given users.
 class SignOnTest : public ::testing::Test {

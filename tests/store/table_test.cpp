@@ -312,3 +312,61 @@ TEST_F(TableTest, RulesRunOnAppendAndAroundPost) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TableTest, ForEachRecordWalksTheFilteredOrderWithoutMovingTheCursor) {
+    for (const char* name : {"cherry", "apple", "banana", "apricot"})
+        addRecord(table, {{"Name", QString::fromLatin1(name)}});
+    table.setSortKey(QStringLiteral("Name"));
+    table.locate(QStringLiteral("Name"), QStringLiteral("banana"));
+    table.setFilter(QStringLiteral("[Name] >= 'apr'"));
+    table.locate(QStringLiteral("Name"), QStringLiteral("banana"));
+
+    QStringList seen;
+    table.forEachRecord([&](const Table::RecordView& record) { seen.append(record.text(1)); });
+    EXPECT_EQ(seen, (QStringList{"apricot", "banana", "cherry"}));
+    EXPECT_EQ(table.text(QStringLiteral("Name")), QStringLiteral("banana"));
+}
+
+TEST_F(TableTest, CountWhereIgnoresTheTableFilterAndLeavesTheCursor) {
+    for (const char* name : {"a", "b", "b", "c"})
+        addRecord(table, {{"Name", QString::fromLatin1(name)}});
+    table.setFilter(QStringLiteral("[Name] = 'c'"));
+    EXPECT_EQ(table.countWhere(QStringLiteral("[Name] = 'b'")), 2);
+    EXPECT_EQ(table.countWhere(QStringLiteral("[Name] = 'z'")), 0);
+    EXPECT_EQ(table.recordCount(), 1);
+    EXPECT_EQ(table.text(QStringLiteral("Name")), QStringLiteral("c"));
+}
+
+TEST_F(TableTest, ListenersHearEveryMoveAndChangeButNotTheirOwnEcho) {
+    int heard = 0;
+    table.addListener([&] {
+        ++heard;
+        // A listener that reads and even writes the pending record is not
+        // called again for its own change.
+        if (table.state() != Table::State::Browsing)
+            table.setField(QStringLiteral("Memo"), QStringLiteral("seen"));
+    });
+    const auto heardDuring = [&](const std::function<void()>& action) {
+        heard = 0;
+        action();
+        return heard;
+    };
+    EXPECT_GE(heardDuring([&] { table.append(); }), 1);
+    EXPECT_GE(heardDuring([&] { table.setField(QStringLiteral("Name"), QStringLiteral("x")); }), 1);
+    EXPECT_GE(heardDuring([&] { table.post(); }), 1);
+    EXPECT_EQ(table.text(QStringLiteral("Memo")), QStringLiteral("seen"));
+    addRecord(table, {{"Name", QStringLiteral("y")}});
+    EXPECT_GE(heardDuring([&] { table.first(); }), 1);
+    EXPECT_GE(heardDuring([&] { table.next(); }), 1);
+    EXPECT_EQ(heardDuring([&] { table.next(); }), 0) << "a move past the end changes nothing";
+    EXPECT_GE(heardDuring([&] { table.locate(QStringLiteral("Name"), QStringLiteral("x")); }), 1);
+    EXPECT_EQ(heardDuring([&] { table.locate(QStringLiteral("Name"), QStringLiteral("q")); }), 0);
+    EXPECT_GE(heardDuring([&] { table.edit(); }), 1);
+    EXPECT_GE(heardDuring([&] { table.cancel(); }), 1);
+    EXPECT_GE(heardDuring([&] { table.deleteRecord(); }), 1);
+    EXPECT_GE(heardDuring([&] { table.close(); }), 1);
+}
+
+} // namespace

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <QList>
+
 #include <deque>
 
 namespace linkvale::testing {
@@ -22,11 +24,28 @@ public:
         return answer;
     }
     void error(const QString& text) override { errors.append(text); }
+    // Answers from `files`; an empty entry, or none left, cancels.
+    QString openFileName(const QString& title, const QString& filter, int group) override {
+        fileDialogs.append({title, filter, group});
+        if (files.empty())
+            return {};
+        const QString chosen = files.front();
+        files.pop_front();
+        return chosen;
+    }
+
+    struct FileDialog {
+        QString title;
+        QString filter;
+        int group = 0;
+    };
 
     QStringList warnings;
     QStringList questions;
     QStringList errors;
     std::deque<bool> answers;
+    QList<FileDialog> fileDialogs;
+    std::deque<QString> files;
 };
 
 } // namespace linkvale::testing

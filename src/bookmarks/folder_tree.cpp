@@ -1,0 +1,363 @@
+#include "bookmarks/folder_tree.h"
+
+#include "bookmarks/folder_rules.h"
+#include "bookmarks/internet_tab.h"
+#include "platform/prompter.h"
+#include "store/filter_expression.h"
+#include "store/table_error.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
+
+namespace linkvale {
+
+namespace {
+
+const QString kFolderMode = QStringLiteral("Add Folders");
+
+QString pairFilter(const QString& parentField, const QString& parent, const QString& folder) {
+    return QLatin1Char('[') + parentField + QStringLiteral("] = ") + quoteFilterValue(parent) +
+           QStringLiteral(" AND [Folder] = ") + quoteFilterValue(folder);
+}
+
+// Sets SKIP_FLG for a scope and clears it at its end, as the folder routines do.
+class Suppressed {
+public:
+    explicit Suppressed(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Suppressed() { flag_ = false; }
+    Suppressed(const Suppressed&) = delete;
+    Suppressed& operator=(const Suppressed&) = delete;
+
+private:
+    bool& flag_;
+};
+
+} // namespace
+
+FolderTree::FolderTree(InternetTab& tab, Tables& tables, MainWindowState& state, Prompter& prompter,
+                       QObject* parent)
+    : QObject(parent), tab_(tab), tables_(tables), state_(state), prompter_(prompter) {
+    tab_.CMBEdit1->installEventFilter(this);
+    tab_.CMBEdit1->lineEdit()->installEventFilter(this);
+    tab_.LISTPTFLDR->installEventFilter(this);
+    connect(tab_.CMBEdit1->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { state_.records.SKIP_FLG = true; });
+    connect(tab_.CMBEdit1, &QComboBox::textActivated, this, &FolderTree::SelectCurrentFolder);
+    connect(tab_.LISTPTFLDR, &QListWidget::itemClicked, this, &FolderTree::LISTPTFLDRClick);
+    for (QCheckBox* box : {tab_.CHKBOOK, tab_.CHKEMAIL, tab_.CHKPASS})
+        connect(box, &QCheckBox::clicked, this, &FolderTree::kindBoxClicked);
+
+    const auto inFolderMode = [this](void (FolderTree::*action)()) {
+        return [this, action] {
+            if (tab_.TICMBMODE->currentText() == kFolderMode)
+                (this->*action)();
+        };
+    };
+    connect(tab_.TIAddBtn, &QToolButton::clicked, this, inFolderMode(&FolderTree::addFolder));
+    connect(tab_.TIEditBtn, &QToolButton::clicked, this, inFolderMode(&FolderTree::editFolder));
+    connect(tab_.TISaveBtn, &QToolButton::clicked, this, inFolderMode(&FolderTree::SaveFolder));
+    connect(tab_.TIUndoBtn, &QToolButton::clicked, this, inFolderMode(&FolderTree::undoFolder));
+    connect(tab_.TIDelBtn, &QToolButton::clicked, this, inFolderMode(&FolderTree::deleteFolder));
+}
+
+bool FolderTree::eventFilter(QObject* watched, QEvent* event) {
+    const bool nameBox = watched == tab_.CMBEdit1 || watched == tab_.CMBEdit1->lineEdit();
+    if (event->type() == QEvent::FocusIn) {
+        if (nameBox || !state_.records.SKIP_FLG)
+            chooseFolderMode();
+    } else if (event->type() == QEvent::FocusOut && nameBox) {
+        // Typing in the name box holds the change handlers off until it is left.
+        state_.records.SKIP_FLG = false;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void FolderTree::chooseFolderMode() {
+    tab_.TICMBMODE->setCurrentText(kFolderMode);
+}
+
+bool FolderTree::isInserting() const {
+    return tables_.ClientDataSet13.isOpen() &&
+           tables_.ClientDataSet13.state() == Table::State::Inserting;
+}
+
+void FolderTree::LoadFavFolders() {
+    Suppressed quiet(state_.records.SKIP_FLG);
+    QList<QListWidget*> choosers;
+    for (QListWidget* chooser : {LISTUFLDR, LISTPASFLDR, LISTEMFLDR})
+        if (chooser != nullptr)
+            choosers.append(chooser);
+    const QString typed = tab_.CMBEdit1->currentText();
+    tab_.CMBEdit1->clear();
+    tab_.CMBEdit1->setEditText(typed);
+    tab_.LISTPTFLDR->clear();
+    parentEntries_.clear();
+    for (QListWidget* chooser : choosers)
+        chooser->clear();
+
+    const QString root = QStringLiteral(".");
+    parentEntries_.append({root, root, 0, 0, QString()});
+    tab_.LISTPTFLDR->addItem(root);
+    for (QListWidget* chooser : choosers)
+        chooser->addItem(root);
+
+    const Table& folders = tables_.ClientDataSet13;
+    if (folders.isOpen()) {
+        const int id = folders.fieldIndex(QStringLiteral("ID"));
+        const int parent = folders.fieldIndex(QStringLiteral("ParentFldr"));
+        const int folder = folders.fieldIndex(QStringLiteral("Folder"));
+        const int parentId = folders.fieldIndex(QStringLiteral("PrntFolderID"));
+        const int kind = folders.fieldIndex(QStringLiteral("BookOrEMail"));
+        QStringList names;
+        folders.forEachRecord([&](const Table::RecordView& record) {
+            const QString name = record.text(folder);
+            if (name.isEmpty())
+                return;
+            const QString text = record.text(parent) + separator() + name;
+            const QString letter = record.text(kind);
+            parentEntries_.append({text, name, record.field(parentId).toLongLong(),
+                                   record.field(id).toLongLong(), letter});
+            names.append(name);
+            const auto offer = [&](QListWidget* chooser, const QString& kinds) {
+                if (chooser != nullptr && !letter.isEmpty() && kinds.contains(letter))
+                    chooser->addItem(text);
+            };
+            offer(LISTUFLDR, BookmarkFolderKinds);
+            offer(LISTPASFLDR, PasswordFolderKinds);
+            offer(LISTEMFLDR, EmailFolderKinds);
+        });
+        for (const FolderListEntry& entry : std::as_const(parentEntries_).mid(1))
+            tab_.LISTPTFLDR->addItem(entry.text);
+        tab_.CMBEdit1->addItems(names);
+        tab_.CMBEdit1->setCurrentIndex(-1);
+        tab_.CMBEdit1->setEditText(typed);
+    }
+    for (QListWidget* chooser : choosers)
+        if (chooser->count() > 0)
+            chooser->setCurrentRow(0);
+}
+
+void FolderTree::SelectCurrentFolder() {
+    Table& folders = tables_.ClientDataSet13;
+    if (state_.records.SKIP_FLG || !folders.isOpen() || isInserting())
+        return;
+    const QString name = tab_.CMBEdit1->currentText();
+    try {
+        folders.locate(QStringLiteral("Folder"), name);
+    } catch (const TableError& e) {
+        prompter_.error(e.message());
+        return;
+    }
+    for (int row = 0; row < parentEntries_.size(); ++row) {
+        const QString& text = parentEntries_[row].text;
+        const qsizetype at = text.indexOf(separator());
+        const QString parent = at < 0 ? QString() : text.left(at).trimmed();
+        if (parent == name) {
+            tab_.LISTPTFLDR->setCurrentRow(row);
+            break;
+        }
+    }
+    ShowFolderKind();
+}
+
+void FolderTree::ShowFolderKind() {
+    KindChecks checks;
+    const Table& folders = tables_.ClientDataSet13;
+    if (folders.isOpen() && (folders.state() != Table::State::Browsing || !folders.isEmpty()))
+        checks = kindChecks(folders.text(QStringLiteral("BookOrEMail")));
+    tab_.CHKBOOK->setChecked(checks.bookmark);
+    tab_.CHKEMAIL->setChecked(checks.email);
+    tab_.CHKPASS->setChecked(checks.passwords);
+}
+
+void FolderTree::LISTPTFLDRClick() {
+    if (state_.records.SKIP_FLG)
+        return;
+    const int row = tab_.LISTPTFLDR->currentRow();
+    Table& folders = tables_.ClientDataSet13;
+    // While a folder is added or edited, a click only chooses the parent.
+    if (row <= 0 || row >= parentEntries_.size() || !folders.isOpen() ||
+        folders.state() != Table::State::Browsing)
+        return;
+    const QString& text = parentEntries_[row].text;
+    const qsizetype at = text.indexOf(state_.FILE_DELIM);
+    const QString parent = text.left(at).trimmed();
+    const QString folder = text.mid(at + state_.FILE_DELIM.size()).trimmed();
+    try {
+        if (!folders.locate(QStringLiteral("ParentFldr;Folder"), {parent, folder}))
+            return;
+    } catch (const TableError& e) {
+        prompter_.error(e.message());
+        return;
+    }
+    ShowFolderKind();
+    Suppressed quiet(state_.records.SKIP_FLG);
+    tab_.CMBEdit1->setEditText(folder);
+}
+
+void FolderTree::kindBoxClicked() {
+    if (state_.records.SKIP_FLG)
+        return;
+    chooseFolderMode();
+    Table& folders = tables_.ClientDataSet13;
+    if (!folders.isOpen() || isInserting() || folders.isEmpty())
+        return;
+    try {
+        folders.edit();
+    } catch (const TableError& e) {
+        prompter_.error(e.message());
+    }
+}
+
+void FolderTree::addFolder() {
+    Table& folders = tables_.ClientDataSet13;
+    if (!folders.isOpen())
+        return;
+    try {
+        folders.append();
+    } catch (const TableError& e) {
+        prompter_.error(e.message());
+        return;
+    }
+    tab_.CMBEdit1->setEditText(QString());
+    tab_.CMBEdit1->setFocus();
+}
+
+void FolderTree::editFolder() {
+    Table& folders = tables_.ClientDataSet13;
+    if (!folders.isOpen() || (folders.state() == Table::State::Browsing && folders.isEmpty()))
+        return;
+    try {
+        folders.edit();
+    } catch (const TableError& e) {
+        prompter_.error(e.message());
+        return;
+    }
+    tab_.CMBEdit1->setFocus();
+}
+
+void FolderTree::undoFolder() {
+    Table& folders = tables_.ClientDataSet13;
+    if (!folders.isOpen())
+        return;
+    folders.cancel();
+    ShowFolderKind();
+}
+
+void FolderTree::SaveFolder() {
+    Suppressed quiet(state_.records.SKIP_FLG);
+    const QString name = tab_.CMBEdit1->currentText();
+    if (!folderNameAllowed(name)) {
+        prompter_.warning(
+            QStringLiteral("You cannot use Backslash or Period or Blanks in Folder Name"));
+        return;
+    }
+    Table& folders = tables_.ClientDataSet13;
+    if (!folders.isOpen())
+        return;
+    const bool inserting = isInserting();
+    if (folders.state() != Table::State::Browsing && name.trimmed().isEmpty()) {
+        // A folder without a name would be stored but never listed.
+        prompter_.warning(QStringLiteral("You Must Enter a Folder Name."));
+        return;
+    }
+    try {
+        const QString oldName = folders.text(QStringLiteral("Folder"));
+        const QString parent = folders.text(QStringLiteral("ParentFldr"));
+        if (!inserting && folders.state() == Table::State::Editing && oldName != name &&
+            (FolderInUse(parent, oldName) || folders.countWhere(QStringLiteral("[ParentFldr] = ") +
+                                                                quoteFilterValue(oldName)) > 0)) {
+            prompter_.warning(
+                QStringLiteral("You cannot Rename a Folder that holds Records or Folders."));
+            return;
+        }
+        folders.setField(QStringLiteral("Folder"), name);
+        if (inserting) {
+            const int row = tab_.LISTPTFLDR->currentRow();
+            const bool chosen =
+                row > 0 && row < parentEntries_.size() && tab_.LISTPTFLDR->item(row)->isSelected();
+            const FolderListEntry parentEntry = chosen ? parentEntries_[row] : FolderListEntry{};
+            const QString newParent = chosen ? parentEntry.folder : QString();
+            if (folders.countWhere(pairFilter(QStringLiteral("ParentFldr"), newParent, name)) > 0) {
+                prompter_.warning(QStringLiteral("The Folder ") + name +
+                                  QStringLiteral(" already exists there."));
+                return;
+            }
+            folders.setField(QStringLiteral("ParentFldr"), newParent);
+            folders.setField(QStringLiteral("PrntFolderID"), chosen ? parentEntry.id : 0);
+        }
+        folders.setField(QStringLiteral("BookOrEMail"),
+                         folderKind({tab_.CHKBOOK->isChecked(), tab_.CHKEMAIL->isChecked(),
+                                     tab_.CHKPASS->isChecked()}));
+        folders.post();
+        folders.save();
+    } catch (const TableError& e) {
+        prompter_.error(e.message());
+        return;
+    }
+    LoadFavFolders();
+    state_.records.SKIP_FLG = true; // LoadFavFolders clears it
+    if (ReloadFolderTiles)
+        ReloadFolderTiles();
+}
+
+void FolderTree::deleteFolder() {
+    const int row = tab_.LISTPTFLDR->currentRow();
+    // Nothing is deleted without a folder chosen; "." is not a folder.
+    if (row <= 0 || row >= parentEntries_.size() || !tab_.LISTPTFLDR->item(row)->isSelected())
+        return;
+    const FolderListEntry entry = parentEntries_[row];
+    const QString folder = entry.folder;
+    QString parent = entry.text.trimmed();
+    const qsizetype at = parent.indexOf(state_.FILE_DELIM);
+    if (at >= 0)
+        parent = parent.left(at).trimmed();
+    if (FolderInUse(parent, folder)) {
+        prompter_.warning(QStringLiteral(
+            "You cannot Delete Parent / Folder Name. Folder Present in Url Databases."));
+        if (showPasswordsTab)
+            showPasswordsTab();
+        return;
+    }
+    if (!prompter_.question(QStringLiteral("Do You want to Delete Parent / Folder Name: ") +
+                            parent + state_.FILE_DELIM + folder + QStringLiteral(" ?")))
+        return;
+    Table& folders = tables_.ClientDataSet13;
+    try {
+        folders.cancel(); // a folder half added or edited is dropped, not stored
+        if (folders.locate(QStringLiteral("ParentFldr;Folder"), {parent, folder}))
+            folders.deleteRecord();
+    } catch (const TableError& e) {
+        prompter_.error(e.message());
+        return;
+    }
+    LoadFavFolders();
+    if (ReloadFolderTiles)
+        ReloadFolderTiles();
+}
+
+bool FolderTree::FolderInUse(const QString& parent, const QString& folder) const {
+    const auto holds = [&](const Table& table, const QString& parentField) {
+        return table.isOpen() && table.countWhere(pairFilter(parentField, parent, folder)) > 0;
+    };
+    if (holds(tables_.ClientDataSet2, QStringLiteral("ParentFldr")))
+        return true;
+    if (holds(tables_.ClientDataSet3, QStringLiteral("ParentFolder")))
+        return true;
+    return tab_.CHKEMAIL->isChecked() &&
+           holds(tables_.ClientDataSet6, QStringLiteral("ParentFolder"));
+}
+
+int FolderTree::TopFolderID(const QString& name) const {
+    const QString text = separator() + name;
+    for (const FolderListEntry& entry : parentEntries_.mid(1))
+        if (entry.text == text)
+            return static_cast<int>(entry.id);
+    return -1;
+}
+
+} // namespace linkvale

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace linkvale {
+
+// Shows a web page in the desktop's default browser; tests record instead.
+class PageOpener {
+public:
+    virtual ~PageOpener() = default;
+    virtual void open(const QString& url) = 0;
+};
+
+class DesktopPageOpener : public PageOpener {
+public:
+    void open(const QString& url) override;
+};
+
+} // namespace linkvale

@@ -1,0 +1,128 @@
+#include "tiles/field_binding.h"
+
+#include "store/table_error.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+
+namespace linkvale {
+
+QString displayText(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::QDateTime:
+        return QLocale::system().toString(value.toDateTime(), QLocale::ShortFormat);
+    case QMetaType::QDate:
+        return QLocale::system().toString(value.toDate(), QLocale::ShortFormat);
+    default:
+        return value.toString();
+    }
+}
+
+FieldBinding::FieldBinding(Table& table, QObject* parent) : QObject(parent), table_(table) {
+    table_.addListener([this] { refresh(); });
+}
+
+bool FieldBinding::hasRecord() const {
+    return table_.isOpen() &&
+           (table_.state() != Table::State::Browsing || table_.recordCount() > 0);
+}
+
+QVariant FieldBinding::value(const QString& field) const {
+    if (!hasRecord() || table_.fieldIndex(field) < 0)
+        return {};
+    return table_.field(field);
+}
+
+void FieldBinding::write(const QString& field, const QVariant& value) {
+    if (filling_ || !hasRecord())
+        return;
+    try {
+        if (table_.state() == Table::State::Browsing)
+            table_.edit();
+        table_.setField(field, value);
+    } catch (const TableError& e) {
+        if (reportError)
+            reportError(e.message());
+        refresh();
+    }
+}
+
+void FieldBinding::bind(QLineEdit* edit, const QString& field) {
+    bound_.push_back({edit, field, [edit](const QVariant& v, bool hasRecord) {
+                          const QString text = displayText(v);
+                          if (edit->text() != text) {
+                              const QSignalBlocker quiet(edit);
+                              edit->setText(text);
+                          }
+                          edit->setReadOnly(!hasRecord);
+                      }});
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, field](const QString& text) { write(field, text); });
+    refresh();
+}
+
+void FieldBinding::bind(QPlainTextEdit* memo, const QString& field) {
+    bound_.push_back({memo, field, [memo](const QVariant& v, bool hasRecord) {
+                          const QString text = v.toString();
+                          if (memo->toPlainText() != text) {
+                              const QSignalBlocker quiet(memo);
+                              memo->setPlainText(text);
+                          }
+                          memo->setReadOnly(!hasRecord);
+                      }});
+    connect(memo, &QPlainTextEdit::textChanged, this,
+            [this, memo, field] { write(field, memo->toPlainText()); });
+    refresh();
+}
+
+void FieldBinding::bind(QComboBox* box, const QString& field) {
+    bound_.push_back({box, field, [box](const QVariant& v, bool hasRecord) {
+                          const int at = box->findText(v.toString(), Qt::MatchExactly);
+                          if (at >= 0 && at != box->currentIndex()) {
+                              const QSignalBlocker quiet(box);
+                              box->setCurrentIndex(at);
+                          }
+                          box->setEnabled(hasRecord);
+                      }});
+    connect(box, &QComboBox::activated, this,
+            [this, box, field](int index) { write(field, box->itemText(index)); });
+    refresh();
+}
+
+void FieldBinding::show(QLineEdit* edit, const QString& field) {
+    edit->setReadOnly(true);
+    bound_.push_back({edit, field, [edit](const QVariant& v, bool) {
+                          const QString text = displayText(v);
+                          if (edit->text() != text)
+                              edit->setText(text);
+                      }});
+    refresh();
+}
+
+void FieldBinding::show(QLabel* label, const QString& field) {
+    bound_.push_back(
+        {label, field, [label](const QVariant& v, bool) { label->setText(displayText(v)); }});
+    refresh();
+}
+
+void FieldBinding::refresh() {
+    if (filling_)
+        return;
+    filling_ = true;
+    const bool record = hasRecord();
+    for (const Bound& bound : bound_) {
+        try {
+            bound.fill(value(bound.field), record);
+        } catch (const TableError&) {
+            bound.fill(QVariant(), false);
+        }
+    }
+    filling_ = false;
+}
+
+} // namespace linkvale

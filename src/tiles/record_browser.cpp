@@ -1,0 +1,332 @@
+#include "tiles/record_browser.h"
+
+#include "store/filter_expression.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QToolButton>
+
+namespace linkvale {
+
+namespace {
+
+struct ModeLayout {
+    const char* mode;
+    const char* entry; // the sort menu's text
+    int columns;
+    int rows;
+};
+
+constexpr ModeLayout kModes[] = {
+    {"A", "Sort by Name", 2, 5},           {"G", "Sort by Group", 3, 3},
+    {"P", "Sort by Priority", 2, 4},       {"S1", "Sort by Search Word 1", 2, 4},
+    {"S2", "Sort by Search Word 2", 2, 4}, {"D", "Sort by Date Added", 2, 5},
+};
+
+const ModeLayout* layoutOf(const QString& mode) {
+    for (const ModeLayout& layout : kModes)
+        if (mode == QLatin1String(layout.mode))
+            return &layout;
+    return nullptr;
+}
+
+QString filterFor(const QString& field, const QString& value) {
+    return QLatin1Char('[') + field + QStringLiteral("] = ") + quoteFilterValue(value);
+}
+
+// Runs the loader inside one update pair, so the list is painted once.
+class UpdateScope {
+public:
+    explicit UpdateScope(TileList& list) : list_(list) { list_.beginUpdate(); }
+    ~UpdateScope() { list_.endUpdate(); }
+    UpdateScope(const UpdateScope&) = delete;
+    UpdateScope& operator=(const UpdateScope&) = delete;
+
+private:
+    TileList& list_;
+};
+
+} // namespace
+
+void addFolderTiles(TileList& list, TileListKind kind, const Table& folders, const QString& parent,
+                    const QString& kinds, const QString& icon, bool withDate) {
+    if (!folders.isOpen())
+        return;
+    const int parentField = folders.fieldIndex(QStringLiteral("ParentFldr"));
+    const int folderField = folders.fieldIndex(QStringLiteral("Folder"));
+    const int kindField = folders.fieldIndex(QStringLiteral("BookOrEMail"));
+    const int dateField = folders.fieldIndex(QStringLiteral("DateCreated"));
+    if (parentField < 0 || folderField < 0 || kindField < 0)
+        return;
+    folders.forEachRecord([&](const Table::RecordView& folder) {
+        const QString kindLetter = folder.text(kindField);
+        if (folder.text(parentField) != parent || kindLetter.isEmpty() ||
+            !kinds.contains(kindLetter))
+            return;
+        QString date;
+        if (withDate && dateField >= 0) {
+            const QVariant created = folder.field(dateField);
+            date = created.typeId() == QMetaType::QDateTime
+                       ? QLocale::system().toString(created.toDateTime(), QLocale::ShortFormat)
+                       : created.toString();
+        }
+        AddTile(list, kind, false, date, folder.text(folderField), icon);
+    });
+}
+
+RecordBrowser::RecordBrowser(TileList& list, RecordTileShape shape, TileSettings settings,
+                             QObject* parent)
+    : QObject(parent), list_(list), shape_(std::move(shape)), settings_(std::move(settings)) {
+    connect(&list_, &TileList::itemClick, this, &RecordBrowser::ItemClick);
+    menu_ = new QMenu(&list_);
+    for (const ModeLayout& layout : kModes) {
+        const QString mode = QString::fromLatin1(layout.mode);
+        QAction* action = menu_->addAction(QString::fromLatin1(layout.entry));
+        action->setObjectName(QStringLiteral("Sort") + mode);
+        connect(action, &QAction::triggered, this, [this, mode] { showMode(mode); });
+    }
+    menu_->addSeparator()->setText(QStringLiteral("________________________"));
+    QAction* toFolders = menu_->addAction(QStringLiteral("Return to Folders"));
+    toFolders->setObjectName(QStringLiteral("SortF"));
+    connect(toFolders, &QAction::triggered, this, &RecordBrowser::returnToFolders);
+}
+
+void RecordBrowser::attachSortButton(QToolButton* button) {
+    connect(button, &QToolButton::clicked, this,
+            [this, button] { menu_->popup(button->mapToGlobal(QPoint(0, button->height()))); });
+}
+
+void RecordBrowser::addReturn() {
+    addReturnTile(list_, TileListKind::Records, settings_.iconFile(QStringLiteral("Arrow-up")));
+}
+
+void RecordBrowser::LoadFolderTiles() {
+    UpdateScope update(list_);
+    list_.clear();
+    if (!CURPARENT_FLDR.isEmpty())
+        addReturn();
+    if (folders != nullptr)
+        addFolderTiles(list_, TileListKind::Records, *folders, CURPARENT_FLDR, shape_.folderKinds,
+                       settings_.iconFile(shape_.folderIcon), true);
+}
+
+void RecordBrowser::LoadRecordTiles(const QString& group) {
+    if (records == nullptr || !records->isOpen())
+        return;
+    Table& table = *records;
+    bool topLevel = false;
+    {
+        UpdateScope update(list_);
+        bool walk = true;
+        if (INDEX == QLatin1String("F")) {
+            table.setSortKey(folderSortKey());
+            const QString held = HLDPARENT_FLDR.value(PARENT_CNT);
+            if (!held.isEmpty() && !CURPARENT_FLDR.isEmpty())
+                table.setFilter(filterFor(shape_.parentField, held) + QStringLiteral(" AND ") +
+                                filterFor(QStringLiteral("Folder"), CURPARENT_FLDR));
+            else if (!CURPARENT_FLDR.isEmpty())
+                table.setFilter(filterFor(QStringLiteral("Folder"), CURPARENT_FLDR));
+            else
+                topLevel = true;
+            walk = topLevel || table.recordCount() > 0;
+        }
+        if (INDEX == QLatin1String("A") || INDEX == QLatin1String("D"))
+            table.setFilter(QString());
+        else if (INDEX == QLatin1String("G"))
+            table.setFilter(filterFor(QStringLiteral("Group"), group));
+
+        if (walk) {
+            const int caption = table.fieldIndex(shape_.captionField);
+            const int detail = table.fieldIndex(shape_.detailField);
+            const int icon = table.fieldIndex(shape_.iconField);
+            const int parent = table.fieldIndex(shape_.parentField);
+            const int folder = table.fieldIndex(QStringLiteral("Folder"));
+            const QString defaultIcon = settings_.defaultRecordIcon();
+            table.forEachRecord([&](const Table::RecordView& record) {
+                const QString name = record.text(caption);
+                const QString address = record.text(detail);
+                if (name.isEmpty() && address.isEmpty())
+                    return;
+                if (topLevel && (!record.text(parent).isEmpty() || !record.text(folder).isEmpty()))
+                    return;
+                AddTile(list_, TileListKind::Records, true, name, address,
+                        record.text(icon).trimmed(), defaultIcon);
+            });
+        }
+    }
+    table.setSortKey(shape_.homeSortKey);
+    table.setFilter(QString());
+    list_.showFirstPage();
+}
+
+void RecordBrowser::LoadGroupTiles() {
+    {
+        UpdateScope update(list_);
+        list_.clear();
+        if (!CURPARENT_FLDR.isEmpty())
+            addReturn();
+        if (groups != nullptr && groups->isOpen()) {
+            const int name = groups->fieldIndex(QStringLiteral("GroupName"));
+            const int description = groups->fieldIndex(QStringLiteral("Description"));
+            const QString icon = settings_.iconFile(QStringLiteral("Group2"));
+            groups->forEachRecord([&](const Table::RecordView& group) {
+                AddTile(list_, TileListKind::Records, false, group.text(description),
+                        group.text(name), icon);
+            });
+        }
+    }
+    list_.showFirstPage();
+}
+
+void RecordBrowser::LoadPriorityTiles() {
+    UpdateScope update(list_);
+    list_.clear();
+    if (priorityBox == nullptr)
+        return;
+    const QString icon = settings_.iconFile(QStringLiteral("List"));
+    for (int i = 0; i < priorityBox->count(); ++i)
+        AddTile(list_, TileListKind::Records, false, priorityBox->itemText(i),
+                priorityBox->itemText(i), icon);
+}
+
+void RecordBrowser::LoadSearchTiles() {
+    UpdateScope update(list_);
+    list_.clear();
+    addReturn();
+    if (records == nullptr || !records->isOpen())
+        return;
+    Table& table = *records;
+    table.setFilter(QString());
+    const int word = table.fieldIndex(INDEX == QLatin1String("S1") ? QStringLiteral("Search1")
+                                                                   : QStringLiteral("Search2"));
+    const int name = table.fieldIndex(shape_.captionField);
+    const QString icon = settings_.iconFile(QStringLiteral("Find2"));
+    QString last = QStringLiteral("#@#");
+    table.forEachRecord([&](const Table::RecordView& record) {
+        const QString value = record.text(word);
+        if (value.isEmpty() || value == last)
+            return;
+        AddTile(list_, TileListKind::Records, false, record.text(name), value, icon);
+        last = value;
+    });
+    table.setFilter(QString());
+}
+
+void RecordBrowser::showMode(const QString& mode) {
+    if (mode == QLatin1String("F")) {
+        returnToFolders();
+        return;
+    }
+    const ModeLayout* layout = layoutOf(mode);
+    if (layout == nullptr)
+        return;
+    INDEX = mode;
+    list_.clear();
+    list_.setGrid(layout->rows, layout->columns);
+    if (records != nullptr && records->isOpen()) {
+        const QString key = mode == QLatin1String("A")    ? shape_.nameSortKey
+                            : mode == QLatin1String("D")  ? QStringLiteral("DateCreated")
+                            : mode == QLatin1String("G")  ? QStringLiteral("Group")
+                            : mode == QLatin1String("P")  ? QStringLiteral("Priority")
+                            : mode == QLatin1String("S1") ? QStringLiteral("Search1")
+                                                          : QStringLiteral("Search2");
+        records->setSortKey(key);
+    }
+    if (mode == QLatin1String("A") || mode == QLatin1String("D"))
+        LoadRecordTiles(QString());
+    else if (mode == QLatin1String("G"))
+        LoadGroupTiles();
+    else if (mode == QLatin1String("P"))
+        LoadPriorityTiles();
+    else
+        LoadSearchTiles();
+}
+
+void RecordBrowser::returnToFolders() {
+    list_.setGrid(3, 3);
+    INDEX = QStringLiteral("F");
+    LoadFolderTiles();
+    LoadRecordTiles(QString());
+}
+
+void RecordBrowser::ItemClick(int index) {
+    Q_UNUSED(index);
+    const Tile* tile = list_.selectedTile();
+    if (list_.count() == 0 || tile == nullptr)
+        return;
+    if (!tile->badge.isEmpty()) {
+        const QString url = tile->detail;
+        if (records != nullptr && records->isOpen() && records->locate(shape_.detailField, url) &&
+            recordChosen)
+            recordChosen();
+        if (openPage)
+            openPage(url);
+        return;
+    }
+    const QString caption = shape_.trimCaptions ? tile->caption.trimmed() : tile->caption;
+    SETFOLDER = caption;
+    const bool folderMode = INDEX == QLatin1String("F");
+    if (caption.trimmed() != QLatin1String("Return")) {
+        if (folderMode) {
+            ++PARENT_CNT;
+            // The stack grows with the depth rather than stopping at 100 levels.
+            while (HLDPARENT_FLDR.size() <= PARENT_CNT)
+                HLDPARENT_FLDR.append(QString());
+            HLDPARENT_FLDR[PARENT_CNT] = CURPARENT_FLDR;
+            CURPARENT_FLDR = caption;
+            SETFOLDER.clear();
+        }
+    } else if (folderMode) {
+        SETFOLDER = CURPARENT_FLDR;
+        CURPARENT_FLDR = HLDPARENT_FLDR.value(PARENT_CNT);
+        PARENT_CNT = std::max(0, PARENT_CNT - 1);
+    } else if (INDEX == QLatin1String("G") || INDEX == QLatin1String("P") ||
+               INDEX == QLatin1String("S1") || INDEX == QLatin1String("S2")) {
+        SETFOLDER.clear();
+        if (INDEX == QLatin1String("G"))
+            LoadGroupTiles();
+        else if (INDEX == QLatin1String("P"))
+            LoadPriorityTiles();
+        else
+            LoadSearchTiles();
+        return;
+    }
+    reloadAfterClick();
+}
+
+void RecordBrowser::reloadAfterClick() {
+    if (INDEX == QLatin1String("F")) {
+        LoadFolderTiles();
+        LoadRecordTiles(QString());
+        selectCurrentFolderEntry();
+    } else if (INDEX != QLatin1String("A") && INDEX != QLatin1String("D")) {
+        const QString field = INDEX == QLatin1String("G")    ? QStringLiteral("Group")
+                              : INDEX == QLatin1String("P")  ? QStringLiteral("Priority")
+                              : INDEX == QLatin1String("S1") ? QStringLiteral("Search1")
+                                                             : QStringLiteral("Search2");
+        {
+            UpdateScope update(list_);
+            list_.clear();
+            addReturn();
+        }
+        if (records != nullptr && records->isOpen()) {
+            records->setFilter(filterFor(field, SETFOLDER));
+            LoadRecordTiles(SETFOLDER);
+        }
+    }
+    list_.showFirstPage();
+}
+
+void RecordBrowser::selectCurrentFolderEntry() {
+    if (folderChooser == nullptr)
+        return;
+    const QString text = HLDPARENT_FLDR.value(PARENT_CNT) + settings_.separator() + CURPARENT_FLDR;
+    const QList<QListWidgetItem*> found = folderChooser->findItems(text, Qt::MatchExactly);
+    if (!found.isEmpty())
+        folderChooser->setCurrentItem(found.first());
+}
+
+} // namespace linkvale

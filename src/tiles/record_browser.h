@@ -1,0 +1,104 @@
+#pragma once
+
+#include "store/table.h"
+#include "tiles/tile_adding.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+class QComboBox;
+class QListWidget;
+class QMenu;
+class QToolButton;
+
+namespace linkvale {
+
+// How one record tab's records show as tiles: the fields, keys and folder
+// kinds of its table.
+struct RecordTileShape {
+    QString parentField;       // the record's parent folder field
+    QString captionField;      // the record tile's caption
+    QString detailField;       // the record tile's detail text, and what a click locates
+    QString iconField;         // the record's own picture
+    QString homeSortKey;       // the order the table returns to after every load
+    QString nameSortKey;       // mode "A"
+    QString folderKinds;       // the folder kinds the tab shows
+    QString folderIcon;        // picture of a folder tile, without folder or extension
+    bool trimCaptions = false; // a clicked caption is trimmed before it is kept
+};
+
+// Where the pictures and the separator come from; read at each load, since
+// they are known only once the main window has been created.
+struct TileSettings {
+    std::function<QString(const QString&)> iconFile; // picture name -> file
+    std::function<QString()> defaultRecordIcon;      // the default web-page picture
+    std::function<QString()> separator;              // " / " between parent and folder
+};
+
+// Folder tiles of one level of the folder table: the folders whose parent is
+// `parent` and whose kind is one of `kinds`, walked without moving the folder
+// table's cursor (a folder being added on the Internet tab stays pending).
+void addFolderTiles(TileList& list, TileListKind kind, const Table& folders, const QString& parent,
+                    const QString& kinds, const QString& icon, bool withDate);
+
+// The tile browser of a record tab: its view mode, current folder and folder
+// stack, the loaders that fill its tile list, the sort menu and the clicks.
+class RecordBrowser : public QObject {
+    Q_OBJECT
+public:
+    RecordBrowser(TileList& list, RecordTileShape shape, TileSettings settings,
+                  QObject* parent = nullptr);
+
+    // The tables and controls the loaders read; set before the first load.
+    Table* records = nullptr;
+    Table* folders = nullptr;
+    Table* groups = nullptr;
+    QComboBox* priorityBox = nullptr;
+    QListWidget* folderChooser = nullptr;
+
+    // A record tile was clicked and its record found (it is now current).
+    std::function<void()> recordChosen;
+    // A record tile was clicked: open its page when the option says so.
+    std::function<void(const QString&)> openPage;
+
+    // View state
+    QString INDEX = QStringLiteral("F"); // "F", "A", "D", "G", "P", "S1", "S2"
+    QString CURPARENT_FLDR;
+    QStringList HLDPARENT_FLDR = QStringList(101);
+    int PARENT_CNT = 0;
+    QString SETFOLDER;
+
+    void LoadFolderTiles();
+    void LoadRecordTiles(const QString& group);
+    void LoadGroupTiles();
+    void LoadPriorityTiles();
+    void LoadSearchTiles();
+
+    // A sort menu entry ("A", "D", "G", "P", "S1", "S2"), or "F" for
+    // "Return to Folders" and the folder button.
+    void showMode(const QString& mode);
+    void returnToFolders();
+    void ItemClick(int index);
+
+    // The sort menu, popped up under its button.
+    QMenu* sortMenu() const { return menu_; }
+    void attachSortButton(QToolButton* button);
+
+    TileList& tileList() { return list_; }
+    const RecordTileShape& shape() const { return shape_; }
+
+private:
+    void addReturn();
+    void reloadAfterClick();
+    void selectCurrentFolderEntry();
+    QString folderSortKey() const { return shape_.parentField + QStringLiteral(";Folder"); }
+
+    TileList& list_;
+    RecordTileShape shape_;
+    TileSettings settings_;
+    QMenu* menu_;
+};
+
+} // namespace linkvale

@@ -1,0 +1,98 @@
+#include "tiles/record_editor.h"
+
+#include "platform/prompter.h"
+#include "store/table_error.h"
+
+#include <QToolButton>
+
+namespace linkvale {
+
+RecordEditor::RecordEditor(Table& table, Prompter& prompter, Settings settings, QObject* parent)
+    : QObject(parent), table_(table), prompter_(prompter), settings_(std::move(settings)) {}
+
+bool RecordEditor::hasRecord() const {
+    return table_.isOpen() &&
+           (table_.state() != Table::State::Browsing || table_.recordCount() > 0);
+}
+
+bool RecordEditor::attempt(const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (const TableError& e) {
+        prompter_.error(e.message());
+        return false;
+    }
+}
+
+void RecordEditor::add() {
+    if (!table_.isOpen())
+        return;
+    if (attempt([this] { table_.append(); }) && afterAppend)
+        attempt(afterAppend);
+}
+
+void RecordEditor::editRecord() {
+    if (hasRecord())
+        attempt([this] { table_.edit(); });
+}
+
+void RecordEditor::save() {
+    // A record that is only being browsed has nothing to store.
+    if (table_.isOpen() && table_.state() != Table::State::Browsing)
+        attempt([this] { table_.post(); });
+}
+
+void RecordEditor::deleteRecord() {
+    if (!hasRecord())
+        return;
+    const QString question = QStringLiteral("Do You want to Delete URL: ") +
+                             table_.text(settings_.deleteNameField) + QStringLiteral("?");
+    if (!prompter_.question(question))
+        return;
+    if (attempt([this] { table_.deleteRecord(); }) && afterDelete)
+        attempt(afterDelete);
+}
+
+void RecordEditor::undo() {
+    if (table_.isOpen())
+        table_.cancel();
+}
+
+void RecordEditor::chooseIcon() {
+    if (!hasRecord())
+        return;
+    if (table_.state() == Table::State::Browsing && !attempt([this] { table_.edit(); }))
+        return;
+    const QString chosen = prompter_.openFileName(QStringLiteral("Select Icon or Picture"),
+                                                  settings_.iconFilter, settings_.iconFilterGroup);
+    // Cancelling empties the picture: the record then shows the default one.
+    attempt([&] { table_.setField(settings_.iconField, chosen.trimmed()); });
+}
+
+void RecordEditor::back() {
+    if (table_.isOpen())
+        attempt([this] { table_.prior(); });
+}
+
+void RecordEditor::next() {
+    if (table_.isOpen())
+        attempt([this] { table_.next(); });
+}
+
+void RecordEditor::connectButtons(const Buttons& buttons) {
+    const auto link = [this](QToolButton* button, void (RecordEditor::*action)()) {
+        if (button != nullptr)
+            connect(button, &QToolButton::clicked, this, action);
+    };
+    link(buttons.add, &RecordEditor::add);
+    link(buttons.edit, &RecordEditor::editRecord);
+    link(buttons.save, &RecordEditor::save);
+    link(buttons.remove, &RecordEditor::deleteRecord);
+    link(buttons.undo, &RecordEditor::undo);
+    link(buttons.icon, &RecordEditor::chooseIcon);
+    link(buttons.back, &RecordEditor::back);
+    link(buttons.next, &RecordEditor::next);
+}
+
+} // namespace linkvale
