@@ -1,0 +1,175 @@
+#include "bookmarks/favorites_view.h"
+
+#include "favorites/file_error.h"
+#include "favorites/url_file.h"
+#include "tiles/tile_adding.h"
+#include "tiles/tile_list.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace linkvale {
+
+namespace {
+
+// Longer paths are left out of the list: they cannot be opened everywhere.
+constexpr int kMaxPathLength = 255;
+
+bool isShortcut(const QString& fullPath) {
+    const qsizetype dot = fullPath.lastIndexOf(QLatin1Char('.'));
+    return dot >= 0 &&
+           fullPath.mid(dot + 1).compare(QLatin1String("URL"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+FavoritesView::FavoritesView(TileList& TileList1, MainWindowState& state, Globals& globals,
+                             Prompter& prompter, QWidget* menuParent)
+    : QObject(menuParent), TileList1_(TileList1), state_(state), globals_(globals),
+      prompter_(prompter), ownsMenu_(menuParent == nullptr) {
+    PopupMenu5 = new QMenu(menuParent);
+    PopupMenu5->setObjectName(QStringLiteral("PopupMenu5"));
+    AddFolder1 = PopupMenu5->addAction(QStringLiteral("Add Folder"));
+    AddFolder1->setObjectName(QStringLiteral("AddFolder1"));
+    DeleteFolder1 = PopupMenu5->addAction(QStringLiteral("Delete Folder"));
+    DeleteFolder1->setObjectName(QStringLiteral("DeleteFolder1"));
+    N1 = PopupMenu5->addAction(QStringLiteral("----------------"));
+    N1->setObjectName(QStringLiteral("N1"));
+    N1->setEnabled(false);
+    DeleteUrl1 = PopupMenu5->addAction(QStringLiteral("Delete Url"));
+    DeleteUrl1->setObjectName(QStringLiteral("DeleteUrl1"));
+
+    connect(AddFolder1, &QAction::triggered, this, &FavoritesView::AddFolderClick);
+    connect(DeleteFolder1, &QAction::triggered, this, &FavoritesView::DeleteFolderClick);
+    connect(DeleteUrl1, &QAction::triggered, this, &FavoritesView::DeleteFolderClick);
+    connect(&TileList1_, &TileList::itemClick, this, &FavoritesView::TileList1ItemClick);
+}
+
+FavoritesView::~FavoritesView() {
+    if (ownsMenu_)
+        delete PopupMenu5;
+}
+
+QString FavoritesView::shownDirectory() const {
+    return message ? message() : QString();
+}
+
+void FavoritesView::showMessage(const QString& text) {
+    if (setMessage)
+        setMessage(text);
+}
+
+void FavoritesView::LoadFavoritesTiles(const QString& path) {
+    TileList& list = TileList1_;
+    list.setBusy(true);
+    list.beginUpdate();
+    list.clear();
+    if (path != state_.STARTPATH)
+        addReturnTile(list, TileListKind::Favorites,
+                      state_.BMP_PATH + QStringLiteral("Arrow-up") + state_.ICON_TYPE);
+
+    const QDir directory(path);
+    // QDir takes an empty path for the current directory; here it names none.
+    const bool listed = !path.isEmpty() && directory.exists();
+    const QString prefix = path.endsWith(state_.FILE_DELIM) ? path : path + state_.FILE_DELIM;
+    if (listed) {
+        const QString excluded = state_.FILE_DELIM + QStringLiteral("Documents and Settings");
+        const QString folderIcon = state_.BMP_PATH + QStringLiteral("Closed") + state_.ICON_TYPE;
+        const QStringList folders =
+            directory.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QString& name : folders) {
+            const QString fullPath = prefix + name;
+            if (fullPath.size() >= kMaxPathLength || fullPath == excluded)
+                continue;
+            // Set while the Add Folder dialog was last left without OK.
+            if (globals_.CANCEL_FLG)
+                break;
+            AddTile(list, TileListKind::Favorites, false, fullPath, name, folderIcon);
+        }
+    }
+    showMessage(path);
+    QCoreApplication::processEvents();
+
+    const QStringList files = listed ? directory.entryList(QDir::Files, QDir::Name) : QStringList();
+    for (const QString& name : files) {
+        const QString fullPath = prefix + name;
+        if (fullPath.size() < kMaxPathLength && isShortcut(fullPath))
+            AddTile(list, TileListKind::Favorites, true, fullPath, name, globals_.ICONURL_FILE);
+    }
+    list.setBusy(false);
+    list.endUpdate();
+}
+
+void FavoritesView::TileList1ItemClick(int /*index*/) {
+    TileList& list = TileList1_;
+    if (list.count() == 0 || list.selectedTile() == nullptr)
+        return;
+    // Loading a directory replaces the tiles: keep a copy of the clicked one.
+    const Tile clicked = *list.selectedTile();
+    if (!clicked.badge.isEmpty()) {
+        try {
+            state_.CURWIN_URL = ReadUrlFile(clicked.detail, state_.CURWIN_URL);
+        } catch (const FileError& e) {
+            prompter_.error(e.message());
+            return;
+        }
+        if (enableAddButton)
+            enableAddButton();
+        state_.CURWIN_URLNAME =
+            clicked.detail.mid(clicked.detail.lastIndexOf(QLatin1Char('/')) + 1);
+        if (RunBrowser)
+            RunBrowser(state_.CURWIN_URL);
+    } else if (!clicked.detail.isEmpty()) {
+        state_.PARENTDIR = clicked.detail.trimmed();
+        state_.SETFOLDER = state_.PARENTDIR;
+        LoadFavoritesTiles(state_.SETFOLDER);
+    } else {
+        state_.PARENTDIR.clear();
+        state_.SETFOLDER = state_.STARTPATH;
+        LoadFavoritesTiles(state_.STARTPATH);
+    }
+    list.showFirstPage();
+}
+
+void FavoritesView::showFavoritesMenu(const QPoint& globalPos) {
+    PopupMenu5->popup(globalPos);
+}
+
+void FavoritesView::AddFolderClick() {
+    if (!showAddFolderDialog || !showAddFolderDialog())
+        return;
+    const QString name = enteredFolderName ? enteredFolderName() : QString();
+    const QString path = (shownDirectory() + state_.FILE_DELIM + name).trimmed();
+    if (QDir(path).exists())
+        return;
+    if (!QDir().mkdir(path))
+        prompter_.error(QStringLiteral("Cannot create folder %1.").arg(path));
+}
+
+void FavoritesView::DeleteFolderClick() {
+    const Tile* selected = TileList1_.selectedTile();
+    if (selected == nullptr)
+        return;
+    if (!selected->badge.isEmpty()) {
+        const QString file = selected->detail;
+        if (QFile::exists(file) && !QFile::remove(file))
+            prompter_.error(QStringLiteral("Cannot delete file %1.").arg(file));
+        return;
+    }
+    // A folder tile or the Return tile: the directory shown goes, not the
+    // one the tile stands for.
+    const QString directory = shownDirectory();
+    if (!QDir(directory).exists())
+        return;
+    QDir::setCurrent(state_.ROOTPATH);
+    if (!QDir().rmdir(directory))
+        prompter_.error(
+            QStringLiteral("Cannot delete folder %1. It is not empty or cannot be removed.")
+                .arg(directory));
+}
+
+} // namespace linkvale
