@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
+
+#include <sys/stat.h>
 
 // Readable failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -87,6 +90,17 @@ INSTANTIATE_TEST_SUITE_P(
                 QStringLiteral("http://example.com/caf\u00e9")},
         UrlCase{"TrailingBlankInExtension", "t.url ", kShortcut,
                 QStringLiteral("http://example.com/")},
+        // What Windows writes: other sections and property lines around the address.
+        UrlCase{"AsWindowsWritesIt", "w.url",
+                "[{000214A0-0000-0000-C000-000000000046}]\r\nProp3=19,11\r\n"
+                "[InternetShortcut]\r\nIDList=\r\nURL=https://www.example.org/a?b=c\r\n"
+                "IconFile=https://www.example.org/favicon.ico\r\nIconIndex=1\r\n"
+                "HotKey=0\r\n",
+                QStringLiteral("https://www.example.org/a?b=c")},
+        UrlCase{"WrittenByThisProgram", "x.url",
+                "[Default]\r\nBASEURL=http://base/\r\n[InternetShortcut]\r\nURL=http://url/\r\n",
+                QStringLiteral("http://base/")},
+        UrlCase{"BinaryBytes", "y.url", QByteArray("\x00\xff\xfe[\x01\x02URL\x00", 11), QString()},
         // Not shortcuts: the previous address stays, whatever the file holds.
         UrlCase{"OtherExtension", "u.txt", kShortcut, kPrevious},
         UrlCase{"LongerExtension", "v.urls", kShortcut, kPrevious},
@@ -114,6 +128,140 @@ TEST(ReadUrlFile, UnreadableShortcutThrowsNamingTheFile) {
             EXPECT_GT(e.message().size(), path.size() + 20) << "no reason given";
         }
     }
+}
+
+TEST(ReadUrlFile, LooksAtTheFirstMebibyteOnly) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray filler(3 << 20, 'x');
+    const QString early = dir.filePath(QStringLiteral("early.url"));
+    const QString late = dir.filePath(QStringLiteral("late.url"));
+    for (const auto& [path, content] : {std::pair{early, "URL=http://early/\n" + filler},
+                                        std::pair{late, filler + "\nURL=http://late/\n"}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    EXPECT_EQ(ReadUrlFile(early, kPrevious), QStringLiteral("http://early/"));
+    EXPECT_EQ(ReadUrlFile(late, kPrevious), QString());
+}
+
+TEST(ReadUrlFile, APipeNamedLikeAShortcutIsRefusedUnopened) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pipe = dir.filePath(QStringLiteral("pipe.url"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // Opening it would wait for a writer for ever.
+    EXPECT_THROW(ReadUrlFile(pipe, kPrevious), FileError);
+}
+
+// --- writing ------------------------------------------------------------------
+
+struct NameCase {
+    const char* name;
+    const char* bookmark;
+    const char* fileName; // empty: refused
+};
+
+std::ostream& operator<<(std::ostream& out, const NameCase& c) {
+    return out << c.name;
+}
+
+class UrlFilePathTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(UrlFilePathTest, NamesTheFile) {
+    const NameCase& c = GetParam();
+    const QString expected =
+        *c.fileName == 0 ? QString() : QStringLiteral("/fav/dir/") + QString::fromUtf8(c.fileName);
+    EXPECT_EQ(UrlFilePath(QStringLiteral("/fav/dir/"), QString::fromUtf8(c.bookmark)), expected);
+    // The separator is added when the directory lacks it.
+    EXPECT_EQ(UrlFilePath(QStringLiteral("/fav/dir"), QString::fromUtf8(c.bookmark)), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, UrlFilePathTest,
+    ::testing::Values(NameCase{"Plain", "News", "News.Url"},
+                      NameCase{"LowerExtensionKept", "News.url", "News.url.Url"},
+                      NameCase{"UpperExtension", "News.URL", "News.URL"},
+                      NameCase{"MixedExtension", "News.URl", "News.URl"},
+                      NameCase{"ProperExtension", "News.Url", "News.Url"},
+                      NameCase{"ExtensionInside", "a.Url.b", "a.Url.b"},
+                      NameCase{"SeparatorCutsTheName", "Sport/News", "Sport.Url"},
+                      NameCase{"SeparatorCutsTheExtensionToo", "Sport/News.URL", "Sport.Url"},
+                      NameCase{"BlanksTrimmed", "News  ", "News.Url"},
+                      NameCase{"InnerBlanksKept", "Daily News", "Daily News.Url"},
+                      NameCase{"BackslashIsJustACharacter", "a\\b", "a\\b.Url"},
+                      NameCase{"Unicode", "Caf\xc3\xa9", "Caf\xc3\xa9.Url"},
+                      NameCase{"EmptyRefused", "", ""}, NameCase{"BlankRefused", "   ", ""},
+                      NameCase{"LeadingSeparatorRefused", "/News", ""},
+                      NameCase{"HiddenRefused", ".profile", ""},
+                      NameCase{"DotDotRefused", "..", ""},
+                      NameCase{"ParentEscapeCut", "../../etc/passwd", ""}),
+    [](const ::testing::TestParamInfo<NameCase>& param) { return std::string(param.param.name); });
+
+TEST(UrlFilePath, NulCharacterRefused) {
+    EXPECT_EQ(UrlFilePath(QStringLiteral("/fav/"), QStringLiteral("a") + QChar(0) + "b"),
+              QString());
+}
+
+class WriteUrlFileTest : public ::testing::Test {
+protected:
+    QByteArray content(const QString& name) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        return file.readAll();
+    }
+    QStringList files() { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(WriteUrlFileTest, WritesFourLinesWithCrLfInUtf8) {
+    ASSERT_EQ(WriteUrlFile(dir.path(), QStringLiteral("Caf\u00e9"),
+                           QStringLiteral("http://example.com/caf\u00e9?a=b")),
+              UrlFileWrite::Written);
+    EXPECT_EQ(content(QStringLiteral("Caf\u00e9.Url")),
+              QByteArray("[Default]\r\nBASEURL=http://example.com/caf\xc3\xa9?a=b\r\n"
+                         "[InternetShortcut]\r\nURL=http://example.com/caf\xc3\xa9?a=b\r\n"));
+    EXPECT_EQ(ReadUrlFile(dir.filePath(QStringLiteral("Caf\u00e9.Url")), kPrevious),
+              QStringLiteral("http://example.com/caf\u00e9?a=b"));
+}
+
+TEST_F(WriteUrlFileTest, LineBreaksInTheAddressCannotAddLines) {
+    ASSERT_EQ(WriteUrlFile(dir.path(), QStringLiteral("a"),
+                           QStringLiteral("http://x/\r\nIconFile=evil\n")),
+              UrlFileWrite::Written);
+    EXPECT_EQ(content(QStringLiteral("a.Url")).count('\n'), 4);
+    EXPECT_FALSE(content(QStringLiteral("a.Url")).contains("\nIconFile"));
+}
+
+TEST_F(WriteUrlFileTest, AnExistingFileIsNeverReplaced) {
+    QFile old(dir.filePath(QStringLiteral("News.Url")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("mine");
+    old.close();
+    const QString dangling = dir.filePath(QStringLiteral("Gone.Url"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere")), dangling));
+
+    EXPECT_EQ(WriteUrlFile(dir.path(), QStringLiteral("News"), QStringLiteral("http://new/")),
+              UrlFileWrite::Exists);
+    EXPECT_EQ(WriteUrlFile(dir.path(), QStringLiteral("Gone"), QStringLiteral("http://new/")),
+              UrlFileWrite::Exists);
+    EXPECT_EQ(content(QStringLiteral("News.Url")), QByteArray("mine"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("nowhere"))));
+}
+
+TEST_F(WriteUrlFileTest, FailuresLeaveNoFile) {
+    const QString missing = dir.filePath(QStringLiteral("missing"));
+    EXPECT_EQ(WriteUrlFile(missing, QStringLiteral("a"), QStringLiteral("http://a/")),
+              UrlFileWrite::NoDirectory);
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    // Longer than a file name may be.
+    EXPECT_EQ(WriteUrlFile(dir.path(), QString(300, QLatin1Char('n')), QStringLiteral("http://a/")),
+              UrlFileWrite::Failed);
+    EXPECT_EQ(WriteUrlFile(dir.path(), QString(), QStringLiteral("http://a/")),
+              UrlFileWrite::Failed);
+    EXPECT_EQ(files(), QStringList());
 }
 
 } // namespace
