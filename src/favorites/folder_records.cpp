@@ -1,0 +1,97 @@
+#include "favorites/folder_records.h"
+
+#include "store/table.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
+namespace linkvale {
+
+int GetFavFolderID(Table& folders, const QString& parent, const QString& folder) {
+    folders.setSortKey(QStringLiteral("ParentFldr;Folder"));
+    if (folders.locate(QStringLiteral("ParentFldr;Folder"), QVariantList{parent, folder}))
+        return folders.field(QStringLiteral("ID")).toInt();
+    folders.setSortKey(QStringLiteral("Folder"));
+    if (folders.locate(QStringLiteral("Folder"), parent))
+        return folders.field(QStringLiteral("ID")).toInt();
+    return -1;
+}
+
+namespace {
+
+bool canNameFolder(const QString& name) {
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+class ParentFinder {
+public:
+    explicit ParentFinder(const QList<FolderRecord>& records) : records_(records) {
+        for (int i = 0; i < records.size(); ++i) {
+            const FolderRecord& record = records[i];
+            byId_.insert(record.id, i);
+            const QString name = record.folder.trimmed();
+            const bool topLevel = record.parent.trimmed().isEmpty();
+            const auto known = byName_.constFind(name);
+            if (known == byName_.constEnd() || better(i, *known, topLevel))
+                byName_.insert(name, i);
+        }
+    }
+
+    // The record that is the parent of record `i`; -1 when none.
+    int parentOf(int i) const {
+        const FolderRecord& record = records_[i];
+        const QString name = record.parent.trimmed();
+        if (const auto numbered = byId_.constFind(record.parentId);
+            record.parentId > 0 && numbered != byId_.constEnd() &&
+            records_[*numbered].folder.trimmed() == name)
+            return *numbered;
+        return byName_.value(name, -1);
+    }
+
+private:
+    bool better(int candidate, int current, bool candidateTopLevel) const {
+        const bool currentTopLevel = records_[current].parent.trimmed().isEmpty();
+        if (candidateTopLevel != currentTopLevel)
+            return candidateTopLevel;
+        return records_[candidate].id < records_[current].id;
+    }
+
+    const QList<FolderRecord>& records_;
+    QHash<qint64, int> byId_;
+    QHash<QString, int> byName_;
+};
+
+} // namespace
+
+QList<QStringList> FolderPaths(const QList<FolderRecord>& records) {
+    const ParentFinder parents(records);
+    QList<QStringList> paths;
+    paths.reserve(records.size());
+    for (int i = 0; i < records.size(); ++i) {
+        QStringList names{records[i].folder.trimmed()};
+        QSet<int> visited{i};
+        int current = i;
+        while (!records[current].parent.trimmed().isEmpty()) {
+            const int parent = parents.parentOf(current);
+            if (parent < 0) {
+                names.prepend(records[current].parent.trimmed());
+                break;
+            }
+            if (visited.contains(parent)) {
+                names = QStringList{records[i].parent.trimmed(), records[i].folder.trimmed()};
+                break;
+            }
+            visited.insert(parent);
+            names.prepend(records[parent].folder.trimmed());
+            current = parent;
+        }
+        const bool usable = std::all_of(names.cbegin(), names.cend(), canNameFolder);
+        paths.append(usable ? names : QStringList());
+    }
+    return paths;
+}
+
+} // namespace linkvale

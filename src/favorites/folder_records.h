@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace linkvale {
+
+class Table;
+
+// The folder lookup: the ID of the folder record (parent, folder); when there
+// is none, the ID of the first record, in "Folder" order, named `parent`
+// (the parent folder's own record); -1 when neither exists. Leaves the folder
+// table's sort key at "Folder" when the first lookup fails.
+int GetFavFolderID(Table& folders, const QString& parent, const QString& folder);
+
+// One folder record as the export reads it.
+struct FolderRecord {
+    qint64 id = 0;
+    QString parent;
+    QString folder;
+    qint64 parentId = 0; // PrntFolderID
+};
+
+// For each record, the names of the folders from the top down to it, each
+// trimmed, so that folders nested deeper than two levels are written where
+// they belong. A record's parent is the record numbered by its PrntFolderID
+// when that one carries the parent's name, else the top-level record of that
+// name, else the oldest record of that name. A parent name no record carries
+// ends the climb as a top-level folder; a record whose chain of parents comes
+// back on itself lies under its parent's name. Empty for a record with an empty name,
+// or with a name on its path that cannot name a folder ("." or "..", or
+// holding the path separator or a NUL character).
+QList<QStringList> FolderPaths(const QList<FolderRecord>& records);
+
+} // namespace linkvale

@@ -1,0 +1,114 @@
+#include "favorites/folder_scan.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+namespace linkvale {
+
+namespace {
+
+// Longer paths cannot be opened everywhere; cutting one would name another folder.
+constexpr qsizetype kMaxFolderPath = 250;
+
+const QLatin1Char kSeparator('/');
+
+QString withoutTrailingSeparator(const QString& path) {
+    QString trimmed = path;
+    while (trimmed.size() > 1 && trimmed.endsWith(kSeparator))
+        trimmed.chop(1);
+    return trimmed;
+}
+
+QString joined(const QString& folder, const QString& name) {
+    return folder.endsWith(kSeparator) ? folder + name : folder + kSeparator + name;
+}
+
+class Scan {
+public:
+    Scan(int capacity, FavoritesFolderList& list) : capacity_(capacity), list_(list) {}
+
+    void markListed(const QString& folder) { seen_.insert(QFileInfo(folder).canonicalFilePath()); }
+
+    // Appends the subfolders of every folder in `folders`.
+    void listSubfolders(const QStringList& folders) {
+        for (const QString& folder : folders) {
+            const QDir directory(folder);
+            if (!directory.exists())
+                continue;
+            const QStringList names =
+                directory.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+            for (const QString& name : names)
+                add(joined(folder, name));
+        }
+    }
+
+private:
+    void add(const QString& path) {
+        if (path.size() > kMaxFolderPath)
+            return;
+        const QFileInfo info(path);
+        if (!info.isDir() || !info.isExecutable())
+            return;
+        const QString lower = path.toLower();
+        const auto known = index_.constFind(lower);
+        if (known == index_.constEnd() && list_.FINDARR_CTN >= capacity_)
+            return;
+        // A link back into the tree would list its folders again, or forever.
+        const QString canonical = info.canonicalFilePath();
+        if (seen_.contains(canonical))
+            return;
+        seen_.insert(canonical);
+        if (known != index_.constEnd()) {
+            list_.onDisk[*known].append(path);
+            return;
+        }
+        index_.insert(lower, list_.FINDARR_CTN);
+        list_.FIND_ARR.append(lower);
+        list_.onDisk.append(QStringList{path});
+        ++list_.FINDARR_CTN;
+    }
+
+    const int capacity_;
+    FavoritesFolderList& list_;
+    QHash<QString, int> index_;
+    QSet<QString> seen_;
+};
+
+} // namespace
+
+void ScanFavoriteFolders(const QString& startPath, int capacity, FavoritesFolderList& list,
+                         const std::function<void()>& afterListing) {
+    list = FavoritesFolderList{};
+    if (startPath.isEmpty())
+        return; // QDir would take it for the current directory
+    const QString root = withoutTrailingSeparator(startPath);
+    Scan scan(capacity, list);
+    scan.markListed(root);
+    scan.listSubfolders({root});
+    if (afterListing)
+        afterListing();
+    while (list.FINDARR_POS < list.FINDARR_CTN && list.FINDARR_CTN < capacity) {
+        scan.listSubfolders(list.onDisk[list.FINDARR_POS]);
+        ++list.FINDARR_POS;
+        if (afterListing)
+            afterListing();
+    }
+}
+
+QStringList FavoriteFolderNames(const QString& startPath, const QString& folder) {
+    const QString root = withoutTrailingSeparator(startPath);
+    const QString prefix = joined(root, QString());
+    if (root.isEmpty() || !folder.startsWith(prefix))
+        return {};
+    QStringList names = folder.mid(prefix.size()).split(kSeparator);
+    for (QString& name : names) {
+        name = name.trimmed().toLower();
+        if (name.isEmpty())
+            return {};
+    }
+    return names;
+}
+
+} // namespace linkvale
