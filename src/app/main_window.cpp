@@ -1,11 +1,15 @@
 #include "app/main_window.h"
 
 #include "bookmarks/add_folder_dialog.h"
+#include "bookmarks/add_url_dialog.h"
 #include "bookmarks/favorites_view.h"
+#include "bookmarks/url_intake.h"
+#include "options/options_window.h"
 
 #include "app/new_user_dialog.h"
 #include "app/platform_profile.h"
 #include "app/sign_on_dialog.h"
+#include "app/status_bar_progress.h"
 #include "app/style_sheet.h"
 #include "app/update_user_dialog.h"
 #include "app/users_dialog.h"
@@ -24,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -122,6 +127,13 @@ void TLinkvale1::buildTopBar() {
     connect(TNewUserBtn, &QToolButton::clicked, this, &TLinkvale1::TNewUserBtnClick);
     connect(TUserBtn, &QToolButton::clicked, this, &TLinkvale1::TUserBtnClick);
     connect(THelpBtn, &QToolButton::clicked, this, [this] { showHelp(QString()); });
+    connect(TAddBtn, &QToolButton::clicked, this, &TLinkvale1::TAddBtnClick);
+    connect(TOptionBtn, &QToolButton::clicked, this, [this] {
+        if (optionsWindow_ == nullptr)
+            return;
+        optionsWindow_->show();
+        optionsWindow_->raise();
+    });
 }
 
 void TLinkvale1::buildTabs() {
@@ -159,6 +171,12 @@ void TLinkvale1::buildStatusBar() {
     PopUp5->setAutoRaise(true);
     statusBar()->addWidget(PopUp5);
     statusBar()->addWidget(Label1, 1);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setMaximumWidth(220);
+    ProgressBar1->setVisible(false);
+    statusBar()->addPermanentWidget(ProgressBar1);
+    progress_ = std::make_unique<StatusBarProgress>(*Label1, *ProgressBar1);
     statusBar()->addPermanentWidget(Label2);
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
@@ -264,6 +282,23 @@ void TLinkvale1::attachUserWindows(const UserWindows& windows) {
             return !globals_.CANCEL_FLG;
         };
         favorites->enteredFolderName = [this] { return addFolderWindow_->Edit1->text(); };
+    }
+    addUrlWindow_ = windows.addUrl;
+    if (addUrlWindow_ != nullptr)
+        addUrlWindow_->applyStyle = [this] {
+            applyStyleFile(state_.STYLE_PATH + state_.STYLE_NAME);
+        };
+    optionsWindow_ = windows.options;
+    if (optionsWindow_ != nullptr) {
+        optionsWindow_->CMBGROUPChange = [this](const QString& group) {
+            state_.records.SETCURGROUP = group;
+        };
+        optionsWindow_->CMBPRIORITYChange = [this](const QString& priority) {
+            state_.records.SETCURPRIORITY = priority;
+        };
+        optionsWindow_->HelpBtnClick = [this] {
+            showHelp(QStringLiteral("set_linkvale_options.htm"));
+        };
     }
     const auto help = [this](const QString& page) { showHelp(page); };
     signOnWindow_->showHelp = help;

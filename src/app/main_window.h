@@ -5,6 +5,7 @@
 #include "app/options_keeper.h"
 #include "app/user_session.h"
 #include "platform/page_opener.h"
+#include "platform/progress_reporter.h"
 #include "platform/prompter.h"
 #include "store/tables.h"
 
@@ -12,8 +13,10 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
+class QProgressBar;
 class QTabWidget;
 class QTimer;
 class QToolBar;
@@ -25,7 +28,13 @@ class BookmarksTab;
 class EmailTab;
 class FavoritesView;
 class FolderTree;
+class GroupEditor;
+class SearchEngines;
 class TAddFolder1;
+class TADDUrl1;
+class TSetOptn1;
+class StatusBarProgress;
+class UrlIntake;
 class InternetTab;
 class ListsTab;
 class PasswordsTab;
@@ -51,6 +60,8 @@ public:
         TUserUpd1* updateUser = nullptr;
         QWidget* help = nullptr;
         TAddFolder1* addFolder = nullptr;
+        TADDUrl1* addUrl = nullptr;
+        TSetOptn1* options = nullptr;
     };
     void attachUserWindows(const UserWindows& windows);
 
@@ -77,13 +88,17 @@ public:
     ListsTab* TabItem4;
     EmailTab* TabItem5;
 
-    QLabel* Label1;      // status bar message line
-    QLabel* Label2;      // status bar clock
-    QToolButton* PopUp5; // the Favorites menu
+    QLabel* Label1;             // status bar message line
+    QLabel* Label2;             // status bar clock
+    QToolButton* PopUp5;        // the Favorites menu
+    QProgressBar* ProgressBar1; // shown during long work
     QTimer* Timer1;
 
     FolderTree* folderTree = nullptr;
+    GroupEditor* groupEditor = nullptr;
+    SearchEngines* searchEngines = nullptr;
     FavoritesView* favorites = nullptr;
+    std::unique_ptr<UrlIntake> intake;
 
     // The tile lists of the record tabs (main_window_tiles.cpp)
     void ReloadFolderTiles();
@@ -93,12 +108,19 @@ public:
     void SetGridColor(int styleIndex = -1);
     void LoadGroupLists();
     void LoadPriorityLists();
-    // Opens a web page in the default browser.
+    // Opens a web page in the default browser, unless it is in the
+    // do-not-reload list, and shows its address in the status line.
     void RunBrowser(const QString& url);
+    // Adds the current address where the "Add Url To..." window says.
+    void TAddBtnClick();
+    // Hourglass, status text and progress bar for long work.
+    ProgressReporter& progress();
 
     // Routines of rooms built later, run at the first show; empty ones are skipped.
     std::function<void()> ScanFavorites;
     std::function<void()> showQuickTips;
+    // Adds an address to the list the Lists tab shows.
+    std::function<void(const QString& url)> addListMember;
 
     void FormShow();
     void FormResize();
@@ -131,6 +153,7 @@ private:
     void buildTabs();
     void buildStatusBar();
     void connectTiles();
+    void connectUrlIntake();
     void folderTableOpened();
     QString optionsIniPath() const;
 
@@ -150,6 +173,9 @@ private:
     QPointer<TUserUpd1> updateUserWindow_;
     QWidget* helpWindow_ = nullptr;
     TAddFolder1* addFolderWindow_ = nullptr;
+    TADDUrl1* addUrlWindow_ = nullptr;
+    TSetOptn1* optionsWindow_ = nullptr;
+    std::unique_ptr<StatusBarProgress> progress_;
 };
 
 } // namespace linkvale

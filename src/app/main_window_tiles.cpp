@@ -5,14 +5,22 @@
 #include "app/main_window.h"
 
 #include "analysis/page_analysis_panel.h"
+#include "app/status_bar_progress.h"
 #include "app/tile_settings.h"
+#include "bookmarks/add_url_dialog.h"
 #include "bookmarks/bookmarks_tab.h"
 #include "bookmarks/favorites_view.h"
 #include "bookmarks/folder_rules.h"
 #include "bookmarks/folder_tree.h"
+#include "bookmarks/group_editor.h"
 #include "bookmarks/internet_tab.h"
+#include "bookmarks/search_engines.h"
+#include "bookmarks/url_drop_target.h"
+#include "bookmarks/url_intake.h"
+#include "bookmarks/url_intake_rules.h"
 #include "email/email_tab.h"
 #include "lists/lists_tab.h"
+#include "options/options_window.h"
 #include "passwords/passwords_tab.h"
 #include "store/standard_values.h"
 #include "tiles/editing_panel.h"
@@ -20,10 +28,14 @@
 #include "tiles/record_browser.h"
 #include "tiles/tile_list.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
@@ -45,6 +57,9 @@ void TLinkvale1::connectTiles() {
     TabItem3->parentFolderList = parentList;
 
     const auto runBrowser = [this](const QString& url) { RunBrowser(url); };
+    groupEditor = new GroupEditor(*TabItem1, tables_, state_, prompter_, this);
+    searchEngines = new SearchEngines(*TabItem1, tables_, state_, prompter_, this);
+    searchEngines->RunBrowser = runBrowser;
     TabItem2->RunBrowser = runBrowser;
     TabItem3->RunBrowser = runBrowser;
     options_.RunBrowser = runBrowser;
@@ -66,12 +81,65 @@ void TLinkvale1::connectTiles() {
     OpeningSteps& steps = session_.steps;
     steps.LoadGroupLists = [this] { LoadGroupLists(); };
     steps.LoadPriorityLists = [this] { LoadPriorityLists(); };
+    steps.LoadSearchEngineList = [this] { searchEngines->LoadSearchEngineList(); };
     steps.ReloadFolderTiles = [this] { folderTableOpened(); };
     steps.LoadFavFolders = [this] { folderTree->LoadFavFolders(); };
     steps.SelectCurrentFolder = [this] { folderTree->SelectCurrentFolder(); };
     steps.ShowFolderKind = [this] { folderTree->ShowFolderKind(); };
     tables_.setLoadGroupLists([this] { LoadGroupLists(); });
     SetTileListColors();
+    connectUrlIntake();
+}
+
+void TLinkvale1::connectUrlIntake() {
+    intake = std::make_unique<UrlIntake>(tables_.ClientDataSet2, tables_.ClientDataSet3,
+                                         state_.records, prompter_, *progress_);
+    intake->chosenGroup = [this] {
+        const QComboBox* groups = TabItem1->CMBGROUP1;
+        return groups->currentIndex() >= 0 ? groups->itemText(groups->currentIndex()) : QString();
+    };
+    intake->reloadBookmarkTiles = [this] {
+        TabItem2->LoadBookmarkFolderTiles();
+        TabItem2->LoadBookmarkTiles(QString());
+    };
+    intake->reloadPasswordTiles = [this] {
+        TabItem3->LoadPasswordFolderTiles();
+        TabItem3->LoadPasswordTiles(QString());
+    };
+    auto* bookmarkDrops = new UrlDropTarget(
+        [this](const DroppedLinks& links) { intake->DropBookmarkUrls(links); }, this);
+    for (QWidget* target :
+         std::initializer_list<QWidget*>{TabItem2->tileList(), TabItem2->Panel2, TabItem2->Edit4,
+                                         TabItem2->Edit5, TabItem2->Memo1, TabItem5->Edit19})
+        bookmarkDrops->watch(target);
+    auto* passwordDrops = new UrlDropTarget(
+        [this](const DroppedLinks& links) { intake->DropPasswordUrls(links); }, this);
+    for (QWidget* target :
+         std::initializer_list<QWidget*>{TabItem3->tileList(), TabItem3->Panel3, TabItem3->Edit9,
+                                         TabItem3->Edit11, TabItem3->Edit12, TabItem3->Memo2})
+        passwordDrops->watch(target);
+}
+
+ProgressReporter& TLinkvale1::progress() {
+    return *progress_;
+}
+
+void TLinkvale1::TAddBtnClick() {
+    if (addUrlWindow_ == nullptr)
+        return;
+    addUrlWindow_->exec();
+    if (globals_.CANCEL_FLG)
+        return;
+    const QString url = state_.CURWIN_URL;
+    if (addUrlWindow_->RDBOOKMRK->isChecked()) {
+        if (!intake->BookmarkExists(url))
+            intake->AddBookmarkUrl(url);
+    } else if (addUrlWindow_->RDPASSWORD->isChecked()) {
+        if (!intake->PasswordUrlExists(url))
+            intake->AddPasswordUrl(url);
+    } else if (addUrlWindow_->RDLIST->isChecked() && addListMember) {
+        addListMember(url);
+    }
 }
 
 void TLinkvale1::folderTableOpened() {
@@ -148,8 +216,11 @@ void TLinkvale1::LoadGroupLists() {
         groups.forEachRecord(
             [&](const Table::RecordView& group) { names.append(group.text(name)); });
     }
-    for (QComboBox* box : {TabItem2->CMBGROUP, TabItem1->CMBGROUP1, TabItem3->CMBGROUP2,
-                           TabItem4->CMBGROUP3, TabItem5->CMBGROUP4}) {
+    QList<QComboBox*> groupBoxes{TabItem2->CMBGROUP, TabItem1->CMBGROUP1, TabItem3->CMBGROUP2,
+                                 TabItem4->CMBGROUP3, TabItem5->CMBGROUP4};
+    if (optionsWindow_ != nullptr)
+        groupBoxes.append(optionsWindow_->CMBGROUP);
+    for (QComboBox* box : groupBoxes) {
         const QSignalBlocker quiet(box);
         const QString typed = box->isEditable() ? box->currentText() : QString();
         box->clear();
@@ -168,8 +239,11 @@ void TLinkvale1::LoadGroupLists() {
 
 void TLinkvale1::LoadPriorityLists() {
     const QStringList priorities = PRIORITY_ARR().mid(1, 10);
-    for (QComboBox* box : {TabItem2->CMBPRIORTY, TabItem3->CMBPRIORTY2, TabItem4->CMBPRIORTY3,
-                           TabItem5->CMBPRIORTY4}) {
+    QList<QComboBox*> priorityBoxes{TabItem2->CMBPRIORTY, TabItem3->CMBPRIORTY2,
+                                    TabItem4->CMBPRIORTY3, TabItem5->CMBPRIORTY4};
+    if (optionsWindow_ != nullptr)
+        priorityBoxes.append(optionsWindow_->CMBPRIORITY);
+    for (QComboBox* box : priorityBoxes) {
         const QSignalBlocker quiet(box);
         box->clear();
         box->addItems(priorities);
@@ -181,8 +255,23 @@ void TLinkvale1::LoadPriorityLists() {
 }
 
 void TLinkvale1::RunBrowser(const QString& url) {
-    if (!url.trimmed().isEmpty())
+    if (optionsWindow_ != nullptr) {
+        QStringList opened = optionsWindow_->noReloadEntries();
+        if (CheckNoReload(opened, url) > 0)
+            return;
+        optionsWindow_->setNoReloadEntries(opened);
+    }
+    if (!url.trimmed().isEmpty()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        // Handed to the desktop, which starts the browser on its own: a
+        // browser that fails to start is its affair, not the window's.
         pages_.open(url);
+        QApplication::restoreOverrideCursor();
+    }
+    Label2->setVisible(true);
+    Label1->setText(url);
+    Label1->setVisible(true);
+    Label1->repaint();
 }
 
 } // namespace linkvale

@@ -6,6 +6,8 @@
 #include "app/users_dialog.h"
 #include "app/window_shells.h"
 #include "bookmarks/add_folder_dialog.h"
+#include "bookmarks/add_url_dialog.h"
+#include "options/options_window.h"
 
 namespace linkvale {
 
@@ -23,14 +25,16 @@ ProgramWindows::ProgramWindows(Globals& globals, Prompter& prompter, PageOpener&
     users.signOn = new TDBLogin1(globals, &main);
     shell("TEMailRng1", "Select EMail Range for Display");
     users.help = shell("THelpWin1", "Help with Linkvale");
-    shell("TSetOptn1", "Linkvale Options");
+    users.options = new TSetOptn1(&main);
+    others_.push_back(users.options);
     users.users = main.buildUsersWindow();
     users.updateUser = main.buildUpdateUserWindow();
     shell("TPrntRpt1", "Print Linkvale Reports");
     shell("THtmlExt1", "HTML Extract");
     users.addFolder = new TAddFolder1(globals, prompter, &main);
     others_.push_back(users.addFolder);
-    shell("TADDUrl1", "Add Url To...");
+    users.addUrl = new TADDUrl1(globals, &main);
+    others_.push_back(users.addUrl);
     shell("TQuikStart1", "Getting Started");
     shell("TExpPswd1", "Export Passwords");
     shell("TImpPswd1", "Import Passwords");

@@ -232,6 +232,9 @@ void BookmarksTab::bookmarkChosen() {
     Table& analyses = tables_->ClientDataSet11;
     if (analyses.isOpen())
         analyses.locate(QStringLiteral("URLRecID"), state_->WKRECID);
+    // The bookmark clicked is the one the top bar's Add button takes, even
+    // when it was current already and so its address box did not change.
+    EditURLChange();
 }
 
 void BookmarksTab::ClientDataSet2BeforePost(Table& urls) {

@@ -20,6 +20,22 @@ struct RecordRuleState {
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 };
 
+// Sets SKIP_FLG while it lives and then puts back what it was, so that a
+// routine run from inside another that set it leaves it set.
+class SkippingRules {
+public:
+    explicit SkippingRules(RecordRuleState& state) : flag_(state.SKIP_FLG), was_(flag_) {
+        flag_ = true;
+    }
+    ~SkippingRules() { flag_ = was_; }
+    SkippingRules(const SkippingRules&) = delete;
+    SkippingRules& operator=(const SkippingRules&) = delete;
+
+private:
+    bool& flag_;
+    bool was_;
+};
+
 // The record rules that need no window. Each installs itself on its table;
 // the tables' other rules (the ones that read a tab's controls, and the
 // refills after a list or group is stored) are handed in by their owners.

@@ -195,10 +195,9 @@ TEST_F(TileBrowsingTest, NothingBreaksOnEmptyTablesOrWithoutASelection) {
     start();
     EXPECT_EQ(list().count(), 0);
     emit list().itemClick(-1);
-    for (const QString& entry :
-         {"Sort by Name", "Sort by Group", "Sort by Priority", "Sort by Search Word 1",
-          "Sort by Date Added", "Return to Folders"}) {
-        choose(browser(), entry);
+    for (const char* entry : {"Sort by Name", "Sort by Group", "Sort by Priority",
+                              "Sort by Search Word 1", "Sort by Date Added", "Return to Folders"}) {
+        choose(browser(), QString::fromLatin1(entry));
         emit list().itemClick(0); // nothing selected
     }
     bookmarks().editor->editRecord();
