@@ -1,0 +1,415 @@
+#include "bookmarks/search_engines.h"
+
+#include "bookmarks/dropped_links.h"
+#include "bookmarks/internet_tab.h"
+#include "bookmarks/search_engine_rules.h"
+#include "bookmarks/url_drop_target.h"
+#include "platform/prompter.h"
+#include "store/date_key.h"
+#include "store/field_value.h"
+#include "store/filter_expression.h"
+#include "store/table_error.h"
+#include "tiles/field_binding.h"
+#include "tiles/picture_cache.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QToolButton>
+
+namespace linkvale {
+
+namespace {
+
+const QString kSearchMode = QStringLiteral("Add Search Engine Urls");
+const QString kDialogTitle = QStringLiteral("Select Icon or Picture");
+const QString kIconButtonFilter =
+    QStringLiteral("Bitmaps|*.bmp|Icons|*.ico;*.icns|Other Picture Files|*.jpg;*.png;*.tif;"
+                   "*.tiff;*.Jp2;*.pds;*.gif;*.wmf");
+const QString kIconBoxFilter =
+    QStringLiteral("Bitmaps|*.bmp|Icons |*.ico;*.icns|Other Picture Files|*.jpg;*.png;*.tif;"
+                   "*.tiff;*.Jp2;*.pds;*.gif;*.wmf");
+constexpr QSize kIconSize(22, 22);
+
+// Every entry of the list is as high as the picture and a margin.
+class EntryDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(SearchEngines::EntryHeight);
+        return size;
+    }
+};
+
+} // namespace
+
+SearchEngines::SearchEngines(InternetTab& tab, Tables& tables, MainWindowState& state,
+                             Prompter& prompter, QObject* parent)
+    : QObject(parent), tab_(tab), tables_(tables), state_(state), prompter_(prompter),
+      binding_(new FieldBinding(tables.ClientDataSet12, this)) {
+    binding_->reportError = [this](const QString& message) { prompter_.error(message); };
+    binding_->bind(tab_.Edit3, QStringLiteral("Description"));
+    binding_->bind(tab_.Edit30, QStringLiteral("SearchIcon"));
+
+    QComboBox* box = tab_.CMBSEARCHENG;
+    box->setIconSize(kIconSize);
+    box->setItemDelegate(new EntryDelegate(box));
+    connect(box, &QComboBox::activated, this, &SearchEngines::CMBSEARCHENGClick);
+    for (QObject* control :
+         std::initializer_list<QObject*>{box, box->lineEdit(), tab_.Edit3, tab_.Edit30})
+        control->installEventFilter(this);
+
+    auto* drops = new UrlDropTarget([this](const DroppedLinks& links) { dropLinks(links); }, this);
+    drops->watch(box);
+    drops->watch(box->lineEdit());
+    drops->watch(tab_.Edit3);
+
+    const auto inSearchMode = [this](void (SearchEngines::*action)()) {
+        return [this, action] {
+            if (tab_.TICMBMODE->currentText() == kSearchMode)
+                (this->*action)();
+        };
+    };
+    connect(tab_.TIAddBtn, &QToolButton::clicked, this,
+            inSearchMode(&SearchEngines::addSearchEngine));
+    connect(tab_.TIEditBtn, &QToolButton::clicked, this,
+            inSearchMode(&SearchEngines::editSearchEngine));
+    connect(tab_.TISaveBtn, &QToolButton::clicked, this,
+            inSearchMode(&SearchEngines::SaveSearchEngine));
+    connect(tab_.TIUndoBtn, &QToolButton::clicked, this,
+            inSearchMode(&SearchEngines::undoSearchEngine));
+    connect(tab_.TIDelBtn, &QToolButton::clicked, this,
+            inSearchMode(&SearchEngines::deleteSearchEngine));
+    connect(tab_.TISrhIconBtn, &QToolButton::clicked, this, &SearchEngines::TISrhIconBtnClick);
+}
+
+bool SearchEngines::eventFilter(QObject* watched, QEvent* event) {
+    QComboBox* box = tab_.CMBSEARCHENG;
+    if (event->type() == QEvent::FocusIn) {
+        tab_.TICMBMODE->setCurrentText(kSearchMode);
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == box || watched == box->lineEdit())
+            CMBSEARCHENGDblClick();
+        else if (watched == tab_.Edit30)
+            Edit30DblClick();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool SearchEngines::hasRecord() const {
+    const Table& table = engines();
+    return table.isOpen() && (table.state() != Table::State::Browsing || !table.isEmpty());
+}
+
+qint64 SearchEngines::currentId() const {
+    return hasRecord() ? engines().field(QStringLiteral("ID")).toLongLong() : -1;
+}
+
+qint64 SearchEngines::selectedId() const {
+    const QComboBox* box = tab_.CMBSEARCHENG;
+    const int at = box->currentIndex();
+    return at < 0 ? -1 : box->itemData(at, IdRole).toLongLong();
+}
+
+bool SearchEngines::selectedIsCurrent() const {
+    const qint64 id = selectedId();
+    return id >= 0 && engines().state() != Table::State::Inserting && currentId() == id;
+}
+
+void SearchEngines::dropPendingAddition() {
+    if (engines().state() == Table::State::Inserting)
+        engines().cancel();
+}
+
+bool SearchEngines::makeCurrent(qint64 id) {
+    dropPendingAddition();
+    return currentId() == id || engines().locate(QStringLiteral("ID"), id);
+}
+
+void SearchEngines::giveWellKnownIcons() {
+    Table& table = engines();
+    // A pending change is the user's: the cursor must not move and store it.
+    if (!table.isOpen() || table.state() != Table::State::Browsing)
+        return;
+    struct Gift {
+        qint64 id;
+        QString file;
+    };
+    QList<Gift> gifts;
+    const int idField = table.fieldIndex(QStringLiteral("ID"));
+    const int nameField = table.fieldIndex(QStringLiteral("SearchName"));
+    const int urlField = table.fieldIndex(QStringLiteral("SearchURL"));
+    const int iconField = table.fieldIndex(QStringLiteral("SearchIcon"));
+    table.forEachRecord([&](const Table::RecordView& engine) {
+        const QString url = engine.text(urlField);
+        if (url.trimmed().isEmpty() || !engine.text(iconField).isEmpty())
+            return;
+        const QString file =
+            engineIconFor(engine.text(nameField), url, state_.BMP_PATH, state_.ICON_TYPE);
+        if (!file.isEmpty())
+            gifts.append({engine.field(idField).toLongLong(), file});
+    });
+    if (gifts.isEmpty())
+        return;
+    const qint64 back = currentId();
+    try {
+        for (const Gift& gift : std::as_const(gifts)) {
+            if (!table.locate(QStringLiteral("ID"), gift.id))
+                continue;
+            table.edit();
+            table.setField(QStringLiteral("SearchIcon"), gift.file);
+            table.post();
+        }
+        if (back >= 0)
+            table.locate(QStringLiteral("ID"), back);
+    } catch (const TableError& e) {
+        table.cancel();
+        prompter_.error(e.message());
+    }
+}
+
+void SearchEngines::LoadSearchEngineList() {
+    giveWellKnownIcons();
+    QComboBox* box = tab_.CMBSEARCHENG;
+    const QSignalBlocker quiet(box);
+    box->setUpdatesEnabled(false);
+    box->clear();
+    int selected = -1;
+    const Table& table = engines();
+    if (table.isOpen()) {
+        const qint64 current = currentId();
+        const int idField = table.fieldIndex(QStringLiteral("ID"));
+        const int nameField = table.fieldIndex(QStringLiteral("SearchName"));
+        const int urlField = table.fieldIndex(QStringLiteral("SearchURL"));
+        const int iconField = table.fieldIndex(QStringLiteral("SearchIcon"));
+        const qreal ratio = box->devicePixelRatioF();
+        table.forEachRecord([&](const Table::RecordView& engine) {
+            const QString url = engine.text(urlField);
+            if (url.trimmed().isEmpty())
+                return;
+            const qint64 id = engine.field(idField).toLongLong();
+            const QPixmap picture =
+                PictureCache::shared().scaled(engine.text(iconField), kIconSize, ratio);
+            const int at = box->count();
+            box->addItem(picture.isNull() ? QIcon() : QIcon(picture),
+                         searchEngineEntryText(engine.text(nameField)));
+            box->setItemData(at, id, IdRole);
+            box->setItemData(at, url, UrlRole);
+            if (id == current)
+                selected = at;
+        });
+    }
+    // The entry of the engine the boxes show is the one selected.
+    box->setCurrentIndex(selected);
+    box->setUpdatesEnabled(true);
+}
+
+void SearchEngines::AddSearchEngineUrl(const QString& url, const QString& name,
+                                       const QString& icon) {
+    Table& table = engines();
+    if (!table.isOpen())
+        return;
+    // Stored cut to the field's size, so the same long address is found again.
+    const QString address = cutToSize(
+        url.trimmed(), table.fields().at(table.fieldIndex(QStringLiteral("SearchURL"))).size);
+    if (address.isEmpty() ||
+        table.countWhere(QStringLiteral("[SearchURL] = ") + quoteFilterValue(address)) > 0)
+        return;
+    QScopedValueRollback<bool> quiet(state_.records.SKIP_FLG, true);
+    // The icon box may show the icon of a well-known engine that is current;
+    // that icon does not go to another engine's address.
+    QString iconFile = icon;
+    for (const WellKnownEngine& engine : wellKnownEngines())
+        if (icon == state_.BMP_PATH + engine.name + state_.ICON_TYPE &&
+            wellKnownEngineIn(name + QLatin1Char(' ') + address) != engine.name)
+            iconFile.clear();
+    try {
+        dropPendingAddition();
+        table.append();
+        table.setField(QStringLiteral("SearchName"), name);
+        table.setField(QStringLiteral("SearchURL"), address);
+        table.setField(QStringLiteral("SearchIcon"), iconFile);
+        table.setField(QStringLiteral("Description"), name + QStringLiteral(" Description"));
+        table.setField(QStringLiteral("DateCreated"), FlopDate(state_.records.now()));
+        table.post();
+        table.save();
+    } catch (const TableError&) {
+        // The engine is simply not added; the list is rebuilt all the same.
+        table.cancel();
+    }
+    LoadSearchEngineList();
+}
+
+void SearchEngines::dropLinks(const DroppedLinks& links) {
+    for (const QString& text : links.texts)
+        AddSearchEngineUrl(text, text, tab_.Edit30->text());
+}
+
+void SearchEngines::SetSearchIconByDomain() {
+    // Only the engine of the selected entry, and only by its own name or address.
+    if (!selectedIsCurrent())
+        return;
+    Table& table = engines();
+    try {
+        const QString file = engineIconFor(table.text(QStringLiteral("SearchName")),
+                                           table.text(QStringLiteral("SearchURL")), state_.BMP_PATH,
+                                           state_.ICON_TYPE);
+        if (file.isEmpty())
+            return;
+        table.edit();
+        table.setField(QStringLiteral("SearchIcon"), file);
+    } catch (const TableError& e) {
+        prompter_.error(e.message());
+    }
+}
+
+void SearchEngines::SaveSearchEngine() {
+    // Nothing is saved unless the selected entry is the engine the boxes show.
+    if (!selectedIsCurrent())
+        return;
+    const QComboBox* box = tab_.CMBSEARCHENG;
+    QString name = box->currentText().trimmed();
+    if (name.isEmpty())
+        name = box->itemText(box->currentIndex()).trimmed();
+    Table& table = engines();
+    try {
+        table.edit();
+        table.setField(QStringLiteral("SearchName"), name);
+        SetSearchIconByDomain();
+        table.post();
+    } catch (const TableError& e) {
+        prompter_.error(e.message());
+    }
+}
+
+void SearchEngines::CMBSEARCHENGClick(int index) {
+    const QComboBox* box = tab_.CMBSEARCHENG;
+    if (index < 0 || index >= box->count() || !engines().isOpen())
+        return;
+    try {
+        if (!makeCurrent(box->itemData(index, IdRole).toLongLong()))
+            return;
+        engines().edit();
+    } catch (const TableError& e) {
+        prompter_.error(e.message());
+        return;
+    }
+    tab_.Edit3->setFocus();
+}
+
+void SearchEngines::CMBSEARCHENGDblClick() {
+    const QComboBox* box = tab_.CMBSEARCHENG;
+    if (box->currentIndex() >= 0 && RunBrowser)
+        RunBrowser(box->itemData(box->currentIndex(), UrlRole).toString());
+}
+
+void SearchEngines::addSearchEngine() {
+    Table& table = engines();
+    if (!table.isOpen())
+        return;
+    try {
+        dropPendingAddition();
+        table.append();
+    } catch (const TableError& e) {
+        prompter_.error(e.message());
+        return;
+    }
+    // The new engine has no entry: none is selected while it is added.
+    QComboBox* box = tab_.CMBSEARCHENG;
+    {
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(-1);
+    }
+    box->setFocus();
+}
+
+void SearchEngines::editSearchEngine() {
+    if (!hasRecord())
+        return;
+    try {
+        engines().edit();
+    } catch (const TableError& e) {
+        prompter_.error(e.message());
+        return;
+    }
+    tab_.Edit3->setFocus();
+}
+
+void SearchEngines::undoSearchEngine() {
+    if (engines().isOpen())
+        engines().cancel();
+}
+
+void SearchEngines::deleteSearchEngine() {
+    // Nothing is deleted unless an entry is selected; the engine deleted is
+    // the one the question names.
+    const qint64 id = selectedId();
+    Table& table = engines();
+    if (id < 0 || !table.isOpen())
+        return;
+    bool found = false;
+    QString name;
+    const int idField = table.fieldIndex(QStringLiteral("ID"));
+    const int nameField = table.fieldIndex(QStringLiteral("SearchName"));
+    table.forEachRecord([&](const Table::RecordView& engine) {
+        if (engine.field(idField).toLongLong() == id) {
+            found = true;
+            name = engine.text(nameField);
+        }
+    });
+    if (!found) // deleted since the list was built
+        return;
+    if (!prompter_.question(QStringLiteral("Do You want to Delete Search URL: ") + name +
+                            QStringLiteral("?")))
+        return;
+    try {
+        if (makeCurrent(id))
+            table.deleteRecord();
+    } catch (const TableError& e) {
+        prompter_.error(e.message());
+    }
+}
+
+void SearchEngines::TISrhIconBtnClick() {
+    const qint64 id = selectedId();
+    if (tab_.CMBSEARCHENG->count() == 0 || id < 0 || !engines().isOpen())
+        return;
+    const QString file = prompter_.openFileName(kDialogTitle, kIconButtonFilter, 1).trimmed();
+    if (file.isEmpty())
+        return;
+    Table& table = engines();
+    try {
+        if (!makeCurrent(id))
+            return;
+        table.edit();
+        table.setField(QStringLiteral("SearchIcon"), file);
+        table.post();
+    } catch (const TableError& e) {
+        table.cancel();
+        prompter_.error(e.message());
+        return;
+    }
+    LoadSearchEngineList();
+}
+
+void SearchEngines::Edit30DblClick() {
+    const QString file = prompter_.openFileName(kDialogTitle, kIconBoxFilter, 1).trimmed();
+    if (file.isEmpty())
+        return;
+    if (hasRecord()) {
+        try {
+            engines().edit();
+            engines().setField(QStringLiteral("SearchIcon"), file);
+        } catch (const TableError& e) {
+            prompter_.error(e.message());
+        }
+    }
+    // With no engine yet the box still offers the icon to the next dropped address.
+    tab_.Edit30->setText(file);
+}
+
+} // namespace linkvale
