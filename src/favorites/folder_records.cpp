@@ -2,7 +2,6 @@
 
 #include "store/table.h"
 
-#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -17,6 +16,37 @@ int GetFavFolderID(Table& folders, const QString& parent, const QString& folder)
     if (folders.locate(QStringLiteral("Folder"), parent))
         return folders.field(QStringLiteral("ID")).toInt();
     return -1;
+}
+
+FolderLookup::FolderLookup(const Table& folders) {
+    const int id = folders.fieldIndex(QStringLiteral("ID"));
+    const int parent = folders.fieldIndex(QStringLiteral("ParentFldr"));
+    const int folder = folders.fieldIndex(QStringLiteral("Folder"));
+    folders.forEachRecord([&](const Table::RecordView& record) {
+        add(record.field(id).toInt(), record.text(parent), record.text(folder));
+    });
+}
+
+int FolderLookup::GetFavFolderID(const QString& parent, const QString& folder) const {
+    if (const auto found = byPair_.constFind({parent, folder}); found != byPair_.constEnd())
+        return *found;
+    return byName_.value(parent, -1);
+}
+
+bool FolderLookup::contains(const QString& parent, const QString& folder) const {
+    return byPair_.contains({parent, folder});
+}
+
+void FolderLookup::add(int id, const QString& parent, const QString& folder) {
+    const auto keepFirst = [id](int& known) { known = std::min(known, id); };
+    if (const auto found = byPair_.find({parent, folder}); found != byPair_.end())
+        keepFirst(*found);
+    else
+        byPair_.insert({parent, folder}, id);
+    if (const auto found = byName_.find(folder); found != byName_.end())
+        keepFirst(*found);
+    else
+        byName_.insert(folder, id);
 }
 
 namespace {

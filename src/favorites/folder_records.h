@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +15,24 @@ class Table;
 // (the parent folder's own record); -1 when neither exists. Leaves the folder
 // table's sort key at "Folder" when the first lookup fails.
 int GetFavFolderID(Table& folders, const QString& parent, const QString& folder);
+
+// The folder lookup over the records of a folder table, kept up to date as
+// the caller adds folders: the answers of GetFavFolderID without moving the
+// table's cursor or re-sorting it for every question.
+class FolderLookup {
+public:
+    explicit FolderLookup(const Table& folders);
+
+    int GetFavFolderID(const QString& parent, const QString& folder) const;
+    bool contains(const QString& parent, const QString& folder) const;
+    void add(int id, const QString& parent, const QString& folder);
+
+private:
+    // The record each question finds first: equal keys keep their stored
+    // order, that is the order of their numbers.
+    QHash<QPair<QString, QString>, int> byPair_;
+    QHash<QString, int> byName_;
+};
 
 // One folder record as the export reads it.
 struct FolderRecord {

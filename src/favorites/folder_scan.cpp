@@ -1,9 +1,15 @@
 #include "favorites/folder_scan.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QHash>
+#include <QPair>
+#include <QScopeGuard>
 #include <QSet>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace linkvale {
 
@@ -25,41 +31,68 @@ QString joined(const QString& folder, const QString& name) {
     return folder.endsWith(kSeparator) ? folder + name : folder + kSeparator + name;
 }
 
+// The names of the entries of one kind (S_IFDIR, S_IFREG) directly in
+// `folder`, links followed, hidden ones left out, sorted. The directory
+// entries tell most entries' kind: listing through QDir would ask the file
+// system about each one once more, and a Favorites tree holds thousands.
+QStringList entriesIn(const QString& folder, mode_t kind) {
+    DIR* directory = ::opendir(QFile::encodeName(folder).constData());
+    if (directory == nullptr)
+        return {};
+    const auto closing = qScopeGuard([directory] { ::closedir(directory); });
+    const unsigned char entryKind = kind == S_IFDIR ? DT_DIR : DT_REG;
+    QStringList names;
+    while (const dirent* entry = ::readdir(directory)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        bool wanted = entry->d_type == entryKind;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat info {};
+            wanted = ::fstatat(::dirfd(directory), entry->d_name, &info, 0) == 0 &&
+                     (info.st_mode & S_IFMT) == kind;
+        }
+        if (wanted)
+            names.append(QFile::decodeName(entry->d_name));
+    }
+    names.sort();
+    return names;
+}
+
 class Scan {
 public:
     Scan(int capacity, FavoritesFolderList& list) : capacity_(capacity), list_(list) {}
 
-    void markListed(const QString& folder) { seen_.insert(QFileInfo(folder).canonicalFilePath()); }
+    void markListed(const QString& folder) {
+        struct stat info {};
+        if (::stat(QFile::encodeName(folder).constData(), &info) == 0)
+            seen_.insert({info.st_dev, info.st_ino});
+    }
 
     // Appends the subfolders of every folder in `folders`.
     void listSubfolders(const QStringList& folders) {
-        for (const QString& folder : folders) {
-            const QDir directory(folder);
-            if (!directory.exists())
-                continue;
-            const QStringList names =
-                directory.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-            for (const QString& name : names)
+        for (const QString& folder : folders)
+            for (const QString& name : entriesIn(folder, S_IFDIR))
                 add(joined(folder, name));
-        }
     }
 
 private:
     void add(const QString& path) {
         if (path.size() > kMaxFolderPath)
             return;
-        const QFileInfo info(path);
-        if (!info.isDir() || !info.isExecutable())
+        const QByteArray encoded = QFile::encodeName(path);
+        struct stat info {};
+        if (::stat(encoded.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+            ::access(encoded.constData(), X_OK) != 0)
             return;
         const QString lower = path.toLower();
         const auto known = index_.constFind(lower);
         if (known == index_.constEnd() && list_.FINDARR_CTN >= capacity_)
             return;
         // A link back into the tree would list its folders again, or forever.
-        const QString canonical = info.canonicalFilePath();
-        if (seen_.contains(canonical))
+        const QPair<dev_t, ino_t> identity{info.st_dev, info.st_ino};
+        if (seen_.contains(identity))
             return;
-        seen_.insert(canonical);
+        seen_.insert(identity);
         if (known != index_.constEnd()) {
             list_.onDisk[*known].append(path);
             return;
@@ -73,7 +106,7 @@ private:
     const int capacity_;
     FavoritesFolderList& list_;
     QHash<QString, int> index_;
-    QSet<QString> seen_;
+    QSet<QPair<dev_t, ino_t>> seen_;
 };
 
 } // namespace
@@ -82,7 +115,7 @@ void ScanFavoriteFolders(const QString& startPath, int capacity, FavoritesFolder
                          const std::function<void()>& afterListing) {
     list = FavoritesFolderList{};
     if (startPath.isEmpty())
-        return; // QDir would take it for the current directory
+        return; // names no folder
     const QString root = withoutTrailingSeparator(startPath);
     Scan scan(capacity, list);
     scan.markListed(root);
@@ -95,6 +128,10 @@ void ScanFavoriteFolders(const QString& startPath, int capacity, FavoritesFolder
         if (afterListing)
             afterListing();
     }
+}
+
+QStringList FilesIn(const QString& folder) {
+    return entriesIn(folder, S_IFREG);
 }
 
 QStringList FavoriteFolderNames(const QString& startPath, const QString& folder) {

@@ -5,7 +5,15 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStringDecoder>
+
+#include <algorithm>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace linkvale {
 
@@ -29,6 +37,40 @@ FileError readError(const QString& fileName, const QString& reason) {
     return FileError(QStringLiteral("Cannot read the file \"%1\": %2.").arg(fileName, reason));
 }
 
+// The first bytes of a regular file. A pipe or device named like a shortcut
+// is refused unread: it could block or never end. Non-blocking, so opening a
+// pipe does not wait for a writer.
+QByteArray readShortcut(const QString& fileName) {
+    const int fd =
+        ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        throw readError(fileName, qt_error_string(errno));
+    const auto closing = qScopeGuard([fd] { ::close(fd); });
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        throw readError(fileName, qt_error_string(errno));
+    if (!S_ISREG(info.st_mode))
+        throw readError(fileName, QStringLiteral("it is not a regular file"));
+
+    QByteArray content(static_cast<qsizetype>(std::min<qint64>(info.st_size, kMaxShortcutBytes)),
+                       Qt::Uninitialized);
+    qsizetype filled = 0;
+    // The size may change while reading: stop at the end, whenever it comes.
+    while (filled < content.size()) {
+        const ssize_t n =
+            ::read(fd, content.data() + filled, static_cast<std::size_t>(content.size() - filled));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw readError(fileName, qt_error_string(errno));
+        if (n == 0)
+            break;
+        filled += n;
+    }
+    content.truncate(filled);
+    return content;
+}
+
 bool hasShortcutExtension(const QString& name) {
     return name.contains(QLatin1String(".Url")) || name.contains(QLatin1String(".URL")) ||
            name.contains(QLatin1String(".URl"));
@@ -42,16 +84,7 @@ QString ReadUrlFile(const QString& fileName, const QString& previous) {
     if (extension != QLatin1String(".URL"))
         return previous;
 
-    // A pipe or device named like a shortcut would block or never end.
-    const QFileInfo info(fileName);
-    if (info.exists() && !info.isFile())
-        throw readError(fileName, QStringLiteral("it is not a regular file"));
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw readError(fileName, file.errorString());
-    const QByteArray content = file.read(kMaxShortcutBytes);
-    if (file.error() != QFileDevice::NoError)
-        throw readError(fileName, file.errorString());
+    const QByteArray content = readShortcut(fileName);
 
     // A line ends at CR, LF or CR LF.
     qsizetype start = 0;

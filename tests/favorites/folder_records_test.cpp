@@ -100,4 +100,37 @@ TEST_F(GetFavFolderIDTest, FindsThePairThenThePlainParent) {
     EXPECT_EQ(GetFavFolderID(folders, QString(), QStringLiteral("Work")), -1);
 }
 
+TEST_F(GetFavFolderIDTest, TheLookupAnswersAsTheTableDoes) {
+    FolderLookup lookup(folders);
+    const auto agree = [&](const char* parent, const char* name) {
+        const QString p = QString::fromUtf8(parent);
+        const QString f = QString::fromUtf8(name);
+        EXPECT_EQ(lookup.GetFavFolderID(p, f), GetFavFolderID(folders, p, f))
+            << parent << " / " << name;
+    };
+    for (const auto& [parent, name] : {std::pair{"links", "sport"},
+                                       {"", "work"},
+                                       {"x", "links"},
+                                       {"links", "golf"},
+                                       {"nowhere", "x"},
+                                       {"", ""},
+                                       {"", "Work"},
+                                       {"work", "x"}})
+        agree(parent, name);
+    EXPECT_TRUE(lookup.contains(QString(), QStringLiteral("links")));
+    EXPECT_FALSE(lookup.contains(QStringLiteral("links"), QStringLiteral("golf")));
+
+    // A second record of a known pair or name does not change the answers.
+    for (const auto& [parent, name] : {std::pair{"links", "sport"}, {"y", "work"}}) {
+        folders.append();
+        folders.setField(QStringLiteral("ParentFldr"), QString::fromUtf8(parent));
+        folders.setField(QStringLiteral("Folder"), QString::fromUtf8(name));
+        folders.post();
+        lookup.add(folders.field(QStringLiteral("ID")).toInt(), QString::fromUtf8(parent),
+                   QString::fromUtf8(name));
+    }
+    for (const auto& [parent, name] : {std::pair{"links", "sport"}, {"work", "new"}, {"y", "work"}})
+        agree(parent, name);
+}
+
 } // namespace
