@@ -1,0 +1,341 @@
+#include "favorites/favorites_exchange.h"
+
+#include "favorites/file_error.h"
+#include "favorites/folder_records.h"
+#include "favorites/url_file.h"
+#include "platform/progress_reporter.h"
+#include "platform/prompter.h"
+#include "store/date_key.h"
+#include "store/table_error.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHash>
+#include <QPair>
+
+#include <algorithm>
+
+namespace linkvale {
+
+namespace {
+
+const QString kImportQuestion =
+    QStringLiteral("Do You want to Add All Windows Favorites to Your Url Bookmarks ?");
+const QString kExportQuestion = QStringLiteral(
+    "Do You want to Add Your Url Bookkmarks to Windows and Internet Explorer Favorites ?");
+
+// Longer paths cannot be opened everywhere.
+constexpr qsizetype kMaxFilePath = 255;
+
+const QLatin1Char kSeparator('/');
+
+QString joined(const QString& directory, const QString& name) {
+    return directory.endsWith(kSeparator) ? directory + name : directory + kSeparator + name;
+}
+
+// Clears the flag when the operation ends, however it ends.
+class Running {
+public:
+    explicit Running(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Running() { flag_ = false; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+private:
+    bool& flag_;
+};
+
+// Lets the window repaint now and then while the folders are listed.
+class Repaints {
+public:
+    Repaints() { since_.start(); }
+    void now() {
+        if (since_.elapsed() < 100 || QCoreApplication::instance() == nullptr)
+            return;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        since_.restart();
+    }
+
+private:
+    QElapsedTimer since_;
+};
+
+using FolderKey = QPair<QString, QString>; // ParentFldr, Folder
+
+} // namespace
+
+FavoritesExchange::FavoritesExchange(Tables& tables, MainWindowState& state, Prompter& prompter,
+                                     ProgressReporter& progress)
+    : tables_(tables), state_(state), prompter_(prompter), progress_(progress) {}
+
+void FavoritesExchange::ScanFavorites() {
+    if (hooks.LoadFavoritesTiles)
+        hooks.LoadFavoritesTiles(state_.STARTPATH);
+    Repaints repaints;
+    ScanFavoriteFolders(state_.STARTPATH, state_.TOTFINDARR, folders_, [&] { repaints.now(); });
+}
+
+void FavoritesExchange::step(const QString& text) {
+    progress_.step(done_, text);
+}
+
+bool FavoritesExchange::favoritesFolderExists() {
+    if (QFileInfo(state_.STARTPATH).isDir())
+        return true;
+    const QString text =
+        QStringLiteral("The Favorites folder %1 does not exist.").arg(state_.STARTPATH);
+    progress_.begin(text, 0);
+    progress_.end(text);
+    return false;
+}
+
+QString FavoritesExchange::folderFieldText(const QString& name) const {
+    const Table& folders = tables_.ClientDataSet13;
+    const int size = folders.fields().value(folders.fieldIndex(QStringLiteral("Folder"))).size;
+    return size > 0 ? name.left(size) : name;
+}
+
+// --- import ------------------------------------------------------------------
+
+void FavoritesExchange::ImportFavorites() {
+    if (running_ || !prompter_.question(kImportQuestion) || !favoritesFolderExists())
+        return;
+    const Running running(running_);
+    done_ = 0;
+    unreadable_ = 0;
+    progress_.begin(QStringLiteral("Adding Favorites from %1").arg(state_.STARTPATH),
+                    folders_.FINDARR_CTN + 1);
+    try {
+        importTree();
+    } catch (const TableError& error) {
+        progress_.end(QStringLiteral("Import of Favorites stopped."));
+        prompter_.error(error.message());
+        return;
+    }
+    QString text = QStringLiteral("Folder and Urls Added to Bookmarks");
+    if (unreadable_ > 0)
+        text += QStringLiteral("; %1 Url files could not be read").arg(unreadable_);
+    progress_.end(text);
+    if (hooks.showBookmarksTab)
+        hooks.showBookmarksTab();
+}
+
+void FavoritesExchange::importTree() {
+    Table& folders = tables_.ClientDataSet13;
+    if (!folders.filter().isEmpty())
+        folders.setFilter(QString());
+    folders.setSortKey(QStringLiteral("ParentFldr;Folder"));
+    FolderLookup lookup(folders);
+    for (int i = 0; i < folders_.FINDARR_CTN; ++i) {
+        ++done_;
+        const QStringList& onDisk = folders_.onDisk[i];
+        QStringList names = FavoriteFolderNames(state_.STARTPATH, onDisk.first());
+        // A folder removed since the scan gets no record.
+        const bool present = std::any_of(onDisk.cbegin(), onDisk.cend(), [](const QString& path) {
+            return QFileInfo(path).isDir();
+        });
+        if (names.isEmpty() || !present)
+            continue;
+        for (QString& name : names)
+            name = folderFieldText(name);
+        AddFavFolder(lookup, QString(), names.first(), 0);
+        for (int k = 1; k < names.size(); ++k)
+            AddFavFolder(lookup, names[k - 1], names[k],
+                         lookup.GetFavFolderID(names[k - 1], names[k]));
+        const QString parent = names.size() > 1 ? names[names.size() - 2] : QString();
+        ImportUrlFiles(lookup, parent, names.last(), onDisk);
+        step(QString());
+    }
+    ++done_;
+    ImportUrlFiles(lookup, QString(), QString(), {state_.STARTPATH});
+    step(QString());
+
+    tables_.ClientDataSet2.save();
+    // Written once here rather than after every folder: with many folders
+    // that would rewrite the whole table each time.
+    folders.save();
+    if (hooks.OpenDataFile13) {
+        folders.close();
+        hooks.OpenDataFile13();
+    }
+    if (hooks.LoadFavFolders)
+        hooks.LoadFavFolders();
+}
+
+void FavoritesExchange::AddFavFolder(FolderLookup& lookup, const QString& parent,
+                                     const QString& folder, int parentId) {
+    if (lookup.contains(parent, folder))
+        return;
+    Table& folders = tables_.ClientDataSet13;
+    {
+        const SkippingRules skipping(state_.records);
+        folders.append();
+        folders.setField(QStringLiteral("ParentFldr"), parent);
+        folders.setField(QStringLiteral("Folder"), folder);
+        folders.setField(QStringLiteral("PrntFolderID"), parentId);
+        folders.setField(QStringLiteral("BookOrEMail"), QStringLiteral("B"));
+        folders.post();
+    }
+    lookup.add(folders.field(QStringLiteral("ID")).toInt(), parent, folder);
+    step(QStringLiteral("Added Folder - ") + folder + QStringLiteral(" to ") + parent);
+}
+
+void FavoritesExchange::ImportUrlFiles(const FolderLookup& lookup, const QString& parent,
+                                       const QString& folder, const QStringList& directories) {
+    Table& urls = tables_.ClientDataSet2;
+    const int folderId = lookup.GetFavFolderID(parent, folder);
+    const QString place = QStringLiteral(" to ") + parent + QStringLiteral(" / ") + folder;
+    // One moment per folder: asking the clock costs more than adding a record.
+    const QString created = FlopDate(state_.records.now());
+    const auto field = [&urls](const char* name) { return urls.fieldIndex(QLatin1String(name)); };
+    const int locationName = field("LocationName"), address = field("URL"),
+              description = field("Description"), icon = field("URLIconLoct"),
+              group = field("Group"), priority = field("Priority"), search1 = field("Search1"),
+              parentFolder = field("ParentFldr"), folderName = field("Folder"),
+              folderNumber = field("FolderID"), dateCreated = field("DateCreated");
+    for (const QString& directory : directories) {
+        for (const QString& name : FilesIn(directory)) {
+            const QString path = joined(directory, name);
+            if (path.size() >= kMaxFilePath ||
+                !name.endsWith(QLatin1String(".url"), Qt::CaseInsensitive))
+                continue;
+            QString url;
+            try {
+                url = ReadUrlFile(path, QString());
+            } catch (const FileError&) {
+                ++unreadable_;
+                continue;
+            }
+            {
+                const SkippingRules skipping(state_.records);
+                urls.append();
+                urls.setField(locationName, name);
+                urls.setField(address, url);
+                urls.setField(description, name + QStringLiteral(" Description"));
+                urls.setField(icon, name);
+                urls.setField(group, state_.records.SETCURGROUP);
+                urls.setField(priority, state_.records.SETCURPRIORITY);
+                urls.setField(search1, name);
+                urls.setField(parentFolder, parent);
+                urls.setField(folderName, folder);
+                urls.setField(folderNumber, folderId);
+                urls.setField(dateCreated, created);
+                urls.post();
+            }
+            step(QStringLiteral("Added URL - ") + name + place);
+        }
+    }
+}
+
+// --- export ------------------------------------------------------------------
+
+void FavoritesExchange::ExportFavorites() {
+    if (running_ || !prompter_.question(kExportQuestion) || !favoritesFolderExists())
+        return;
+    const Running running(running_);
+    done_ = 0;
+    notWritten_ = 0;
+    bool begun = false;
+    try {
+        exportTree(begun);
+    } catch (const TableError& error) {
+        if (begun)
+            progress_.end(QStringLiteral("Export to Favorites stopped."));
+        prompter_.error(error.message());
+        return;
+    }
+    ScanFavorites();
+    QString text = QStringLiteral("Url Files added to Favorites");
+    if (notWritten_ > 0)
+        text += QStringLiteral("; %1 could not be written").arg(notWritten_);
+    progress_.end(text);
+    if (hooks.showInternetTab)
+        hooks.showInternetTab();
+}
+
+void FavoritesExchange::exportTree(bool& begun) {
+    Table& folderTable = tables_.ClientDataSet13;
+    // A walk over a closed table finds nothing: that is no export.
+    for (const Table* table : {&folderTable, &tables_.ClientDataSet2})
+        if (!table->isOpen())
+            throw TableError(
+                QStringLiteral("Cannot export the bookmarks: the table %1 is not open.")
+                    .arg(table->displayName()));
+    if (!folderTable.filter().isEmpty())
+        folderTable.setFilter(QString());
+    QList<FolderRecord> records;
+    {
+        const int id = folderTable.fieldIndex(QStringLiteral("ID"));
+        const int parent = folderTable.fieldIndex(QStringLiteral("ParentFldr"));
+        const int folder = folderTable.fieldIndex(QStringLiteral("Folder"));
+        const int parentId = folderTable.fieldIndex(QStringLiteral("PrntFolderID"));
+        folderTable.forEachRecord([&](const Table::RecordView& record) {
+            records.append({record.field(id).toLongLong(), record.text(parent), record.text(folder),
+                            record.field(parentId).toLongLong()});
+        });
+    }
+
+    // One walk over the bookmarks, whatever the bookmark table's filter.
+    QHash<FolderKey, QList<Shortcut>> shortcuts;
+    {
+        Table& urls = tables_.ClientDataSet2;
+        const QString filter = urls.filter();
+        if (!filter.isEmpty())
+            urls.setFilter(QString());
+        const int name = urls.fieldIndex(QStringLiteral("LocationName"));
+        const int url = urls.fieldIndex(QStringLiteral("URL"));
+        const int parent = urls.fieldIndex(QStringLiteral("ParentFldr"));
+        const int folder = urls.fieldIndex(QStringLiteral("Folder"));
+        urls.forEachRecord([&](const Table::RecordView& record) {
+            shortcuts[{record.text(parent), record.text(folder)}].append(
+                {record.text(name), record.text(url)});
+        });
+        if (!filter.isEmpty())
+            urls.setFilter(filter);
+    }
+
+    progress_.begin(QStringLiteral("Adding Bookmarks to %1").arg(state_.STARTPATH),
+                    static_cast<int>(records.size()) + 1);
+    begun = true;
+    const QList<QStringList> paths = FolderPaths(records);
+    for (int i = 0; i < records.size(); ++i) {
+        ++done_;
+        const FolderRecord& record = records[i];
+        if (record.folder.isEmpty())
+            continue;
+        const QString directory = joined(state_.STARTPATH, paths[i].join(kSeparator));
+        if (paths[i].isEmpty() || !QDir().mkpath(directory)) {
+            ++notWritten_;
+            step(QStringLiteral("Did Not Add to Favorites - ") + record.folder);
+            continue;
+        }
+        ExportFolderUrls(directory,
+                         shortcuts.value({record.parent.trimmed(), record.folder.trimmed()}));
+        step(QString());
+    }
+    ++done_;
+    ExportFolderUrls(state_.STARTPATH, shortcuts.value({QString(), QString()}));
+    step(QString());
+}
+
+void FavoritesExchange::ExportFolderUrls(const QString& directory,
+                                         const QList<Shortcut>& shortcuts) {
+    for (const Shortcut& shortcut : shortcuts) {
+        switch (WriteUrlFile(directory, shortcut.name, shortcut.url)) {
+        case UrlFileWrite::Written:
+            step(QStringLiteral("Added to Favorites - ") + shortcut.name);
+            break;
+        case UrlFileWrite::Failed:
+            ++notWritten_;
+            step(QStringLiteral("Did Not Add to Favorites - ") + shortcut.name);
+            break;
+        case UrlFileWrite::Exists:
+        case UrlFileWrite::NoDirectory:
+            break; // kept as it is, without a word
+        }
+    }
+}
+
+} // namespace linkvale
