@@ -3,8 +3,12 @@
 #include "bookmarks/add_folder_dialog.h"
 #include "bookmarks/add_url_dialog.h"
 #include "bookmarks/favorites_view.h"
+#include "bookmarks/folder_tree.h"
 #include "bookmarks/url_intake.h"
+#include "favorites/favorites_exchange.h"
 #include "options/options_window.h"
+#include "passwords/password_file_windows.h"
+#include "passwords/password_files.h"
 
 #include "app/new_user_dialog.h"
 #include "app/platform_profile.h"
@@ -79,6 +83,7 @@ TLinkvale1::TLinkvale1(Globals& globals, Prompter& prompter, PageOpener& pages, 
     };
     session_.steps.ApplyOptions = [this] { options_.ApplyOptions(); };
     connectTiles();
+    connectFavoritesExchange();
 }
 
 TLinkvale1::~TLinkvale1() = default;
@@ -289,6 +294,9 @@ void TLinkvale1::attachUserWindows(const UserWindows& windows) {
             applyStyleFile(state_.STYLE_PATH + state_.STYLE_NAME);
         };
     optionsWindow_ = windows.options;
+    importPasswordsWindow_ = windows.importPasswords;
+    exportPasswordsWindow_ = windows.exportPasswords;
+    connectPasswordFiles();
     if (optionsWindow_ != nullptr) {
         optionsWindow_->CMBGROUPChange = [this](const QString& group) {
             state_.records.SETCURGROUP = group;
@@ -447,6 +455,36 @@ void TLinkvale1::FormCloseQuery() {
         prompter_.error(e.message());
     }
     SaveLastUser(optionsIniPath(), globals_.LAST_USER);
+}
+
+void TLinkvale1::connectFavoritesExchange() {
+    favoritesExchange = std::make_unique<FavoritesExchange>(tables_, state_, prompter_, progress());
+    FavoritesExchange::Hooks& hooks = favoritesExchange->hooks;
+    hooks.LoadFavoritesTiles = [this](const QString& path) { favorites->LoadFavoritesTiles(path); };
+    hooks.OpenDataFile13 = [this] { session_.openers().OpenDataFile13(); };
+    hooks.LoadFavFolders = [this] { folderTree->LoadFavFolders(); };
+    hooks.showBookmarksTab = [this] { TabControl1->setCurrentWidget(TabItem2); };
+    hooks.showInternetTab = [this] { TabControl1->setCurrentWidget(TabItem1); };
+    ScanFavorites = [this] { favoritesExchange->ScanFavorites(); };
+    connect(ImpFavBtn, &QToolButton::clicked, this, &TLinkvale1::ImpFavBtnClick);
+    connect(ExpFavBtn, &QToolButton::clicked, this, &TLinkvale1::ExpFavBtnClick);
+}
+
+void TLinkvale1::ImpFavBtnClick() {
+    // On the Passwords tab the buttons are for password files.
+    if (TabControl1->currentWidget() == TabItem3) {
+        showPasswordFileWindow(importPasswordsWindow_);
+        return;
+    }
+    favoritesExchange->ImportFavorites();
+}
+
+void TLinkvale1::ExpFavBtnClick() {
+    if (TabControl1->currentWidget() == TabItem3) {
+        showPasswordFileWindow(exportPasswordsWindow_);
+        return;
+    }
+    favoritesExchange->ExportFavorites();
 }
 
 void TLinkvale1::closeAllTables() {

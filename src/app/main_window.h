@@ -26,6 +26,7 @@ namespace linkvale {
 
 class BookmarksTab;
 class EmailTab;
+class FavoritesExchange;
 class FavoritesView;
 class FolderTree;
 class GroupEditor;
@@ -33,6 +34,10 @@ class SearchEngines;
 class TAddFolder1;
 class TADDUrl1;
 class TSetOptn1;
+class TImpPswd1;
+class TExpPswd1;
+class PasswordFileWindow;
+class PasswordFiles;
 class StatusBarProgress;
 class UrlIntake;
 class InternetTab;
@@ -62,6 +67,8 @@ public:
         TAddFolder1* addFolder = nullptr;
         TADDUrl1* addUrl = nullptr;
         TSetOptn1* options = nullptr;
+        TImpPswd1* importPasswords = nullptr;
+        TExpPswd1* exportPasswords = nullptr;
     };
     void attachUserWindows(const UserWindows& windows);
 
@@ -99,6 +106,8 @@ public:
     SearchEngines* searchEngines = nullptr;
     FavoritesView* favorites = nullptr;
     std::unique_ptr<UrlIntake> intake;
+    std::unique_ptr<PasswordFiles> passwordFiles;
+    std::unique_ptr<FavoritesExchange> favoritesExchange;
 
     // The tile lists of the record tabs (main_window_tiles.cpp)
     void ReloadFolderTiles();
@@ -128,6 +137,9 @@ public:
     bool ChangeUsers(); // false when the sign-on was cancelled and the program ends
     void TNewUserBtnClick();
     void TUserBtnClick();
+    // Import and export of the Favorites folder, on every tab but Passwords.
+    void ImpFavBtnClick();
+    void ExpFavBtnClick();
     void showHelp(const QString& page);
     void Timer1Timer();
 
@@ -154,6 +166,9 @@ private:
     void buildStatusBar();
     void connectTiles();
     void connectUrlIntake();
+    void connectPasswordFiles(); // main_window_passwords.cpp
+    void showPasswordFileWindow(PasswordFileWindow* window);
+    void connectFavoritesExchange();
     void folderTableOpened();
     QString optionsIniPath() const;
 
@@ -175,6 +190,8 @@ private:
     TAddFolder1* addFolderWindow_ = nullptr;
     TADDUrl1* addUrlWindow_ = nullptr;
     TSetOptn1* optionsWindow_ = nullptr;
+    TImpPswd1* importPasswordsWindow_ = nullptr;
+    TExpPswd1* exportPasswordsWindow_ = nullptr;
     std::unique_ptr<StatusBarProgress> progress_;
 };
 

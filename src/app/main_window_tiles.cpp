@@ -86,6 +86,7 @@ void TLinkvale1::connectTiles() {
     steps.LoadFavFolders = [this] { folderTree->LoadFavFolders(); };
     steps.SelectCurrentFolder = [this] { folderTree->SelectCurrentFolder(); };
     steps.ShowFolderKind = [this] { folderTree->ShowFolderKind(); };
+    steps.ShowPassword = [this] { TabItem3->ShowPassword(); };
     tables_.setLoadGroupLists([this] { LoadGroupLists(); });
     SetTileListColors();
     connectUrlIntake();

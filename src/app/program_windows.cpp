@@ -8,6 +8,7 @@
 #include "bookmarks/add_folder_dialog.h"
 #include "bookmarks/add_url_dialog.h"
 #include "options/options_window.h"
+#include "passwords/password_file_windows.h"
 
 namespace linkvale {
 
@@ -36,8 +37,10 @@ ProgramWindows::ProgramWindows(Globals& globals, Prompter& prompter, PageOpener&
     users.addUrl = new TADDUrl1(globals, &main);
     others_.push_back(users.addUrl);
     shell("TQuikStart1", "Getting Started");
-    shell("TExpPswd1", "Export Passwords");
-    shell("TImpPswd1", "Import Passwords");
+    users.exportPasswords = new TExpPswd1(prompter, &main);
+    others_.push_back(users.exportPasswords);
+    users.importPasswords = new TImpPswd1(prompter, &main);
+    others_.push_back(users.importPasswords);
     others_.insert(others_.begin(), {users.newUser, users.signOn, users.users, users.updateUser});
     main.attachUserWindows(users);
     signOn_ = users.signOn;

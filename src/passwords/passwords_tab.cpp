@@ -12,6 +12,7 @@
 #include "tiles/tile_list.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -89,6 +90,7 @@ void PasswordsTab::buildPanel() {
     Edit14 = p.place<QLineEdit>(QStringLiteral("Edit14"), QRect(x + 208, 192, 206, h),
                                 QStringLiteral("Enter or Paste User Password to enter Web Site"));
     Edit14->setEchoMode(QLineEdit::Password);
+    Edit14->installEventFilter(this);
     Memo2 = p.place<QPlainTextEdit>(QStringLiteral("Memo2"), QRect(x, 228, 415, 100),
                                     QStringLiteral("Enter Comments for Web Page or Click Source "
                                                    "Button to View Web Page Source Code"));
@@ -217,8 +219,34 @@ void PasswordsTab::ClientDataSet3BeforePost(Table& passwords) {
 void PasswordsTab::Edit31Change() {
     if (state_ == nullptr || state_->records.SKIP_FLG)
         return;
-    if (ShowPassword)
-        ShowPassword();
+    ShowPassword();
+}
+
+void PasswordsTab::ShowPassword() {
+    if (tables_ == nullptr || !tables_->ClientDataSet13.isOpen())
+        return;
+    Edit14->clear();
+    const Table& passwords = tables_->ClientDataSet3;
+    if (!passwords.isOpen() || (passwords.state() == Table::State::Browsing && passwords.isEmpty()))
+        return;
+    const QString stored = passwords.text(QStringLiteral("Password"));
+    if (!stored.isEmpty())
+        Edit14->setText(passwordScrambler().UnConvertPassword(stored));
+    selectRecordFolder(*LISTPASFLDR, passwords.text(QStringLiteral("ParentFolder")),
+                       passwords.text(QStringLiteral("Folder")), folderSeparator(*state_));
+}
+
+void PasswordsTab::togglePasswordMask() {
+    Edit14->setEchoMode(Edit14->echoMode() == QLineEdit::Password ? QLineEdit::Normal
+                                                                  : QLineEdit::Password);
+}
+
+bool PasswordsTab::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Edit14 && event->type() == QEvent::MouseButtonDblClick) {
+        togglePasswordMask();
+        return true;
+    }
+    return RecordTab::eventFilter(watched, event);
 }
 
 void PasswordsTab::LayoutPasswordsTab() {

@@ -48,8 +48,11 @@ public:
 
     std::function<QList<FolderListEntry>()> parentFolderList;
     std::function<void(const QString&)> RunBrowser;
-    // Shows the current record's password and folder.
-    std::function<void()> ShowPassword;
+    // Shows the current record's plain password in the password box and its
+    // folder in the folder chooser.
+    void ShowPassword();
+    // A double click on the password box shows or hides its characters.
+    void togglePasswordMask();
 
     RecordBrowser* browser = nullptr;
     FieldBinding* binding = nullptr;
@@ -84,6 +87,9 @@ public:
     QLabel* Label28;
     QLabel* Label48;
     QLineEdit* Edit31;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildToolBar();

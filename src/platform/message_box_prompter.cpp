@@ -26,16 +26,36 @@ void MessageBoxPrompter::error(const QString& text) {
     QMessageBox::critical(parentWindow(), QStringLiteral("Linkvale"), text, QMessageBox::Ok);
 }
 
-QString MessageBoxPrompter::openFileName(const QString& title, const QString& filter, int group) {
-    // "Name|*.a;*.b|Other|*.c" becomes the dialog's "Name (*.a *.b)" entries.
+namespace {
+
+// "Name|*.a;*.b|Other|*.c" becomes the dialog's "Name (*.a *.b)" entries.
+QStringList dialogFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList groups;
     for (int i = 0; i + 1 < parts.size(); i += 2)
         groups.append(parts[i] + QStringLiteral(" (") +
                       QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) +
                       QLatin1Char(')'));
+    return groups;
+}
+
+} // namespace
+
+QString MessageBoxPrompter::openFileName(const QString& title, const QString& filter, int group) {
+    const QStringList groups = dialogFilters(filter);
     QString selected = groups.value(group - 1);
     return QFileDialog::getOpenFileName(parentWindow(), title, QString(),
+                                        groups.join(QStringLiteral(";;")), &selected);
+}
+
+QString MessageBoxPrompter::chooseFile(const QString& title, const QString& filter,
+                                       const QString& proposed, bool toSave) {
+    const QStringList groups = dialogFilters(filter);
+    QString selected = groups.value(0);
+    if (toSave)
+        return QFileDialog::getSaveFileName(parentWindow(), title, proposed,
+                                            groups.join(QStringLiteral(";;")), &selected);
+    return QFileDialog::getOpenFileName(parentWindow(), title, proposed,
                                         groups.join(QStringLiteral(";;")), &selected);
 }
 

@@ -18,6 +18,15 @@ public:
     // An open-file dialog. `filter` names its groups as "Name|*.a;*.b|Other|*.c";
     // `group` (1-based) is the one preselected. Empty when the user cancels.
     virtual QString openFileName(const QString& title, const QString& filter, int group) = 0;
+    // A file dialog that proposes a path (folder and file name) and takes a
+    // file that need not exist yet; the first filter group is preselected.
+    // When saving, an existing file is confirmed before it is chosen.
+    virtual QString chooseFile(const QString& title, const QString& filter, const QString& proposed,
+                               bool toSave) {
+        (void)proposed;
+        (void)toSave;
+        return openFileName(title, filter, 1);
+    }
 };
 
 } // namespace linkvale

@@ -586,9 +586,14 @@ int Table::countWhere(const QString& expression) const {
         rows_.begin(), rows_.end(), [&](const PackedRecord& r) { return condition.matches(r); }));
 }
 
+void Table::enableControls() {
+    if (controlsDisabled_ > 0 && --controlsDisabled_ == 0)
+        notifyListeners();
+}
+
 void Table::notifyListeners() {
     // A listener that changes the table is not called back for its own change.
-    if (notifying_)
+    if (notifying_ || controlsDisabled_ > 0)
         return;
     notifying_ = true;
     try {

@@ -116,6 +116,11 @@ public:
     // values or state change, so views bound to the table can follow it.
     using Listener = std::function<void()>;
     void addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+    // Between these the listeners are not called, so bulk work does not
+    // refill the views bound to the table record by record; the last
+    // enableControls() calls them once. They nest.
+    void disableControls() { ++controlsDisabled_; }
+    void enableControls();
 
     // --- record rules ---
     void setNewRecordRule(Rule rule) { newRecordRule_ = std::move(rule); }
@@ -188,10 +193,23 @@ private:
     void notifyListeners();
     std::vector<Listener> listeners_;
     bool notifying_ = false;
+    int controlsDisabled_ = 0;
 
     Rule newRecordRule_;
     Rule beforePostRule_;
     Rule afterPostRule_;
+};
+
+// Keeps a table's views still for the life of the guard.
+class ControlsDisabled {
+public:
+    explicit ControlsDisabled(Table& table) : table_(table) { table_.disableControls(); }
+    ~ControlsDisabled() { table_.enableControls(); }
+    ControlsDisabled(const ControlsDisabled&) = delete;
+    ControlsDisabled& operator=(const ControlsDisabled&) = delete;
+
+private:
+    Table& table_;
 };
 
 } // namespace linkvale

@@ -113,6 +113,26 @@ void RecordBrowser::LoadFolderTiles() {
                        settings_.iconFile(shape_.folderIcon), true);
 }
 
+QString RecordBrowser::shownRecordsFilter() const {
+    if (INDEX == QLatin1String("F")) {
+        const QString held = HLDPARENT_FLDR.value(PARENT_CNT);
+        if (CURPARENT_FLDR.isEmpty())
+            return QString();
+        const QString folder = filterFor(QStringLiteral("Folder"), CURPARENT_FLDR);
+        return held.isEmpty()
+                   ? folder
+                   : filterFor(shape_.parentField, held) + QStringLiteral(" AND ") + folder;
+    }
+    const struct {
+        const char* mode;
+        const char* field;
+    } chosenValue[] = {{"G", "Group"}, {"P", "Priority"}, {"S1", "Search1"}, {"S2", "Search2"}};
+    for (const auto& c : chosenValue)
+        if (INDEX == QLatin1String(c.mode) && !SETFOLDER.isEmpty())
+            return filterFor(QLatin1String(c.field), SETFOLDER);
+    return QString();
+}
+
 void RecordBrowser::LoadRecordTiles(const QString& group) {
     if (records == nullptr || !records->isOpen())
         return;

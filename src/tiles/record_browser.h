@@ -82,6 +82,11 @@ public:
     void returnToFolders();
     void ItemClick(int index);
 
+    // A filter for the records the list shows below its top level: the
+    // current folder's, group's, priority's or search word's records; empty
+    // (every record) at the top level and in the modes that list them all.
+    QString shownRecordsFilter() const;
+
     // The sort menu, popped up under its button.
     QMenu* sortMenu() const { return menu_; }
     void attachSortButton(QToolButton* button);

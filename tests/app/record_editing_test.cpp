@@ -197,14 +197,15 @@ TEST_F(RecordEditingTest, APasswordIsStoredFromThePasswordBoxScrambled) {
     EXPECT_TRUE(table.text(QStringLiteral("Folder")).isEmpty());
     EXPECT_EQ(table.field(QStringLiteral("FolderID")).toLongLong(), 0);
 
-    int shown = 0;
-    passwords().ShowPassword = [&] { ++shown; };
+    // The box is refilled only when another record becomes current.
+    passwords().Edit14->setText(QStringLiteral("typed"));
     table.first();
     table.next();
     table.first();
-    EXPECT_EQ(shown, 0) << "the same record stays current";
+    EXPECT_EQ(passwords().Edit14->text(), QStringLiteral("typed"))
+        << "the same record stays current";
     table.append();
-    EXPECT_EQ(shown, 1) << "a new record has another number";
+    EXPECT_EQ(passwords().Edit14->text(), QString()) << "a new record has another number";
     table.cancel();
 }
 

@@ -369,4 +369,21 @@ TEST_F(TableTest, ListenersHearEveryMoveAndChangeButNotTheirOwnEcho) {
     EXPECT_GE(heardDuring([&] { table.close(); }), 1);
 }
 
+TEST_F(TableTest, DisabledControlsHearNothingUntilTheLastEnableThenOnce) {
+    int heard = 0;
+    table.addListener([&] { ++heard; });
+    {
+        ControlsDisabled outer(table);
+        table.disableControls();
+        for (const char* name : {"a", "b"})
+            addRecord(table, {{"Name", QString::fromLatin1(name)}});
+        table.enableControls();
+        EXPECT_EQ(heard, 0) << "still disabled by the outer guard";
+    }
+    EXPECT_EQ(heard, 1);
+    table.enableControls(); // one too many changes nothing
+    table.first();
+    EXPECT_EQ(heard, 2);
+}
+
 } // namespace

@@ -34,6 +34,20 @@ public:
         return chosen;
     }
 
+    QString chooseFile(const QString& title, const QString& filter, const QString& proposed,
+                       bool toSave) override {
+        chosenFiles.append({title, filter, proposed, toSave});
+        return openFileName(title, filter, 1);
+    }
+
+    struct FileChoice {
+        QString title;
+        QString filter;
+        QString proposed;
+        bool toSave = false;
+    };
+    QList<FileChoice> chosenFiles;
+
     struct FileDialog {
         QString title;
         QString filter;
