@@ -3,6 +3,7 @@
 #include "app/main_window_state.h"
 #include "favorites/favorites_exchange.h"
 #include "platform/progress_reporter.h"
+#include "qt_printers.h"
 #include "scripted_prompter.h"
 #include "store/table_openers.h"
 #include "store/tables.h"
@@ -17,14 +18,6 @@
 
 #include <algorithm>
 #include <ostream>
-
-// Readable failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& list, std::ostream* out) {
-    *out << "[\n  " << list.join(QStringLiteral(",\n  ")).toStdString() << "\n]";
-}
 
 namespace linkvale::testing {
 

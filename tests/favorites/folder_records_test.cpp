@@ -3,14 +3,11 @@
 #include "store/table.h"
 #include "store/table_definitions.h"
 
+#include "qt_printers.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-// Readable failure messages.
-inline void PrintTo(const QStringList& list, std::ostream* out) {
-    *out << '[' << list.join(QStringLiteral(", ")).toStdString() << ']';
-}
 
 using namespace linkvale;
 

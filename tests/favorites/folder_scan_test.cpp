@@ -4,19 +4,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "qt_printers.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 #include <sys/stat.h>
-
-// Readable failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& list, std::ostream* out) {
-    *out << '[' << list.join(QStringLiteral(", ")).toStdString() << ']';
-}
 
 using namespace linkvale;
 

@@ -5,17 +5,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "qt_printers.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <utility>
 
 #include <sys/stat.h>
-
-// Readable failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 using namespace linkvale;
 

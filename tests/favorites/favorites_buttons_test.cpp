@@ -1,0 +1,81 @@
+#include "browsing_fixture.h"
+
+#include "favorites/favorites_exchange.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTabWidget>
+
+using namespace linkvale;
+using namespace linkvale::testing;
+
+namespace {
+
+// The program started in a folder whose Favorites folder holds shortcuts.
+class FavoritesButtonsTest : public BrowsingTest {
+protected:
+    void shortcut(const QString& relative, const QByteArray& url) {
+        const QString path = dir.filePath(QStringLiteral("Favorites/") + relative);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[InternetShortcut]\r\nURL=" + url + "\r\n");
+    }
+    void showTab(QWidget* tab) { main().TabControl1->setCurrentWidget(tab); }
+    bool progressShown() { return main().ProgressBar1->isVisibleTo(&main()); }
+};
+
+TEST_F(FavoritesButtonsTest, ImportOnTheInternetTabFillsTheBookMarksTab) {
+    shortcut(QStringLiteral("Links/News.url"), "http://news/");
+    shortcut(QStringLiteral("Top.url"), "http://top/");
+    start();
+    // The first show has listed the folders.
+    EXPECT_EQ(main().favoritesExchange->folderList().FINDARR_CTN, 1);
+    showTab(&internet());
+    main().ImpFavBtn->click();
+
+    EXPECT_EQ(program->prompter.questions,
+              QStringList{"Do You want to Add All Windows Favorites to Your Url Bookmarks ?"});
+    EXPECT_EQ(main().TabControl1->currentWidget(), &bookmarks());
+    EXPECT_EQ(main().Label1->text(), QStringLiteral("Folder and Urls Added to Bookmarks"));
+    EXPECT_FALSE(progressShown());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
+    EXPECT_EQ(urls().recordCount(), 2);
+    EXPECT_TRUE(captions(*bookmarks().tileList()).contains(QStringLiteral("links")));
+    ASSERT_EQ(bookmarks().LISTUFLDR->count(), 2);
+    EXPECT_EQ(bookmarks().LISTUFLDR->item(1)->text(), QStringLiteral(" / links"));
+}
+
+TEST_F(FavoritesButtonsTest, ExportOnTheBookMarksTabWritesTheTreeAndShowsIt) {
+    writeFolders({{"", "links", "B"}});
+    writeBookmarks({{"News", "http://news/", "", "links"}, {"Top", "http://top/"}});
+    start();
+    showTab(&bookmarks());
+    main().ExpFavBtn->click();
+
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Favorites/links/News.Url"))));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Favorites/Top.Url"))));
+    EXPECT_EQ(main().TabControl1->currentWidget(), &internet());
+    EXPECT_EQ(main().Label1->text(), QStringLiteral("Url Files added to Favorites"));
+    EXPECT_TRUE(captions(*internet().tileList()).contains(QStringLiteral("links")));
+    EXPECT_EQ(main().favoritesExchange->folderList().FINDARR_CTN, 1) << "rescanned";
+    EXPECT_FALSE(progressShown());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(FavoritesButtonsTest, OnThePasswordsTabTheButtonsLeaveFavoritesAlone) {
+    shortcut(QStringLiteral("Top.url"), "http://top/");
+    writeBookmarks({{"News", "http://news/"}});
+    start();
+    showTab(&passwords());
+    main().ImpFavBtn->click();
+    main().ExpFavBtn->click();
+
+    EXPECT_EQ(program->prompter.questions, QStringList());
+    EXPECT_EQ(urls().recordCount(), 1);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Favorites/News.Url"))));
+    EXPECT_EQ(main().TabControl1->currentWidget(), &passwords());
+}
+
+} // namespace
