@@ -18,11 +18,11 @@ class Prompter;
 // Brings the Favorites folder's tree of internet shortcuts in as folder and
 // bookmark records, and writes the bookmarks back out as such a tree.
 //
-// Differences from a plain walk that matter to users: folder names are kept
-// lower-cased whatever their case on disk, a shortcut file that cannot be
-// read is left out on its own (the rest of its folder still comes in) and
-// counted in the closing status text, and the folder table is written once,
-// at the end of the import.
+// Folder records are named in lower case, whatever the case on disk. A
+// shortcut file that cannot be read is left out on its own (the rest of its
+// folder still comes in) and counted in the closing status text. The folder
+// table is written once, at the end of the import. The export writes a
+// folder nested deeper than two levels under its whole path.
 class FavoritesExchange {
 public:
     FavoritesExchange(Tables& tables, MainWindowState& state, Prompter& prompter,
