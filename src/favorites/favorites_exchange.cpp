@@ -196,14 +196,14 @@ void FavoritesExchange::ImportUrlFiles(const FolderLookup& lookup, const QString
               parentFolder = field("ParentFldr"), folderName = field("Folder"),
               folderNumber = field("FolderID"), dateCreated = field("DateCreated");
     for (const QString& directory : directories) {
-        for (const QString& name : FilesIn(directory)) {
-            const QString path = joined(directory, name);
-            if (path.size() >= kMaxFilePath ||
+        const ShortcutFolder shortcuts(directory);
+        for (const QString& name : shortcuts.files()) {
+            if (joined(directory, name).size() >= kMaxFilePath ||
                 !name.endsWith(QLatin1String(".url"), Qt::CaseInsensitive))
                 continue;
             QString url;
             try {
-                url = ReadUrlFile(path, QString());
+                url = shortcuts.address(name);
             } catch (const FileError&) {
                 ++unreadable_;
                 continue;

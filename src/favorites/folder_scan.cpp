@@ -1,14 +1,13 @@
 #include "favorites/folder_scan.h"
 
+#include "favorites/directory_entries.h"
+
 #include <QFile>
 #include <QHash>
 #include <QPair>
 #include <QScopeGuard>
 #include <QSet>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace linkvale {
@@ -31,31 +30,12 @@ QString joined(const QString& folder, const QString& name) {
     return folder.endsWith(kSeparator) ? folder + name : folder + kSeparator + name;
 }
 
-// The names of the entries of one kind (S_IFDIR, S_IFREG) directly in
-// `folder`, links followed, hidden ones left out, sorted. The directory
-// entries tell most entries' kind: listing through QDir would ask the file
-// system about each one once more, and a Favorites tree holds thousands.
-QStringList entriesIn(const QString& folder, mode_t kind) {
+QStringList subfoldersOf(const QString& folder) {
     DIR* directory = ::opendir(QFile::encodeName(folder).constData());
     if (directory == nullptr)
         return {};
     const auto closing = qScopeGuard([directory] { ::closedir(directory); });
-    const unsigned char entryKind = kind == S_IFDIR ? DT_DIR : DT_REG;
-    QStringList names;
-    while (const dirent* entry = ::readdir(directory)) {
-        if (entry->d_name[0] == '.')
-            continue;
-        bool wanted = entry->d_type == entryKind;
-        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
-            struct stat info {};
-            wanted = ::fstatat(::dirfd(directory), entry->d_name, &info, 0) == 0 &&
-                     (info.st_mode & S_IFMT) == kind;
-        }
-        if (wanted)
-            names.append(QFile::decodeName(entry->d_name));
-    }
-    names.sort();
-    return names;
+    return DirectoryEntries(directory, S_IFDIR);
 }
 
 class Scan {
@@ -71,7 +51,7 @@ public:
     // Appends the subfolders of every folder in `folders`.
     void listSubfolders(const QStringList& folders) {
         for (const QString& folder : folders)
-            for (const QString& name : entriesIn(folder, S_IFDIR))
+            for (const QString& name : subfoldersOf(folder))
                 add(joined(folder, name));
     }
 
@@ -128,10 +108,6 @@ void ScanFavoriteFolders(const QString& startPath, int capacity, FavoritesFolder
         if (afterListing)
             afterListing();
     }
-}
-
-QStringList FilesIn(const QString& folder) {
-    return entriesIn(folder, S_IFREG);
 }
 
 QStringList FavoriteFolderNames(const QString& startPath, const QString& folder) {

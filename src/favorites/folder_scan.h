@@ -29,10 +29,6 @@ struct FavoritesFolderList {
 void ScanFavoriteFolders(const QString& startPath, int capacity, FavoritesFolderList& list,
                          const std::function<void()>& afterListing = {});
 
-// The names of the regular files directly in `folder` (links to such files
-// included, hidden files left out), sorted. Empty when it cannot be listed.
-QStringList FilesIn(const QString& folder);
-
 // The names of the folders from the Favorites folder down to `folder`,
 // lower-cased and trimmed: its path below `startPath` split at the path
 // separator (links/news gives links, news). Empty when `folder` does not lie

@@ -1,5 +1,6 @@
 #include "favorites/url_file.h"
 
+#include "favorites/directory_entries.h"
 #include "favorites/file_error.h"
 
 #include <QByteArray>
@@ -37,20 +38,25 @@ FileError readError(const QString& fileName, const QString& reason) {
     return FileError(QStringLiteral("Cannot read the file \"%1\": %2.").arg(fileName, reason));
 }
 
-// The first bytes of a regular file. A pipe or device named like a shortcut
-// is refused unread: it could block or never end. Non-blocking, so opening a
-// pipe does not wait for a writer.
-QByteArray readShortcut(const QString& fileName) {
-    const int fd =
-        ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+// Non-blocking, so opening a pipe does not wait for a writer.
+constexpr int kOpenFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+
+// The first bytes of the regular file `name` in `folder` (empty when
+// `name` is the whole path), open as `fd`, which it closes. A pipe or device
+// named like a shortcut is refused unread: it could block or never end.
+QByteArray readShortcut(int fd, const QString& folder, const QString& name) {
+    // Named only when something fails: most files are read without a word.
+    const auto failure = [&](const QString& reason) {
+        return readError(folder.isEmpty() ? name : folder + kSeparator + name, reason);
+    };
     if (fd < 0)
-        throw readError(fileName, qt_error_string(errno));
+        throw failure(qt_error_string(errno));
     const auto closing = qScopeGuard([fd] { ::close(fd); });
     struct stat info {};
     if (::fstat(fd, &info) != 0)
-        throw readError(fileName, qt_error_string(errno));
+        throw failure(qt_error_string(errno));
     if (!S_ISREG(info.st_mode))
-        throw readError(fileName, QStringLiteral("it is not a regular file"));
+        throw failure(QStringLiteral("it is not a regular file"));
 
     QByteArray content(static_cast<qsizetype>(std::min<qint64>(info.st_size, kMaxShortcutBytes)),
                        Qt::Uninitialized);
@@ -62,7 +68,7 @@ QByteArray readShortcut(const QString& fileName) {
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            throw readError(fileName, qt_error_string(errno));
+            throw failure(qt_error_string(errno));
         if (n == 0)
             break;
         filled += n;
@@ -71,21 +77,8 @@ QByteArray readShortcut(const QString& fileName) {
     return content;
 }
 
-bool hasShortcutExtension(const QString& name) {
-    return name.contains(QLatin1String(".Url")) || name.contains(QLatin1String(".URL")) ||
-           name.contains(QLatin1String(".URl"));
-}
-
-} // namespace
-
-QString ReadUrlFile(const QString& fileName, const QString& previous) {
-    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    const QString extension = dot < 0 ? QString() : fileName.mid(dot).trimmed().toUpper();
-    if (extension != QLatin1String(".URL"))
-        return previous;
-
-    const QByteArray content = readShortcut(fileName);
-
+// The address in a shortcut's bytes.
+QString addressIn(const QByteArray& content) {
     // A line ends at CR, LF or CR LF.
     qsizetype start = 0;
     while (start < content.size()) {
@@ -104,6 +97,53 @@ QString ReadUrlFile(const QString& fileName, const QString& previous) {
         start = end + 1;
     }
     return {};
+}
+
+bool hasShortcutExtension(const QString& name) {
+    return name.contains(QLatin1String(".Url")) || name.contains(QLatin1String(".URL")) ||
+           name.contains(QLatin1String(".URl"));
+}
+
+} // namespace
+
+QString ReadUrlFile(const QString& fileName, const QString& previous) {
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot < 0 ? QString() : fileName.mid(dot).trimmed().toUpper();
+    if (extension != QLatin1String(".URL"))
+        return previous;
+
+    return addressIn(readShortcut(::open(QFile::encodeName(fileName).constData(), kOpenFlags),
+                                  QString(), fileName));
+}
+
+ShortcutFolder::ShortcutFolder(const QString& path)
+    : path_(path),
+      fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+
+ShortcutFolder::~ShortcutFolder() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+QStringList ShortcutFolder::files() const {
+    // The listing gets a descriptor of its own: closing it closes that one.
+    const int listing = fd_ < 0 ? -1 : ::dup(fd_);
+    DIR* directory = listing < 0 ? nullptr : ::fdopendir(listing);
+    if (directory == nullptr) {
+        if (listing >= 0)
+            ::close(listing);
+        return {};
+    }
+    const auto closing = qScopeGuard([directory] { ::closedir(directory); });
+    ::rewinddir(directory);
+    return DirectoryEntries(directory, S_IFREG);
+}
+
+QString ShortcutFolder::address(const QString& name) const {
+    if (fd_ < 0)
+        throw readError(path_ + kSeparator + name, QStringLiteral("its folder cannot be opened"));
+    return addressIn(
+        readShortcut(::openat(fd_, QFile::encodeName(name).constData(), kOpenFlags), path_, name));
 }
 
 QString UrlFilePath(const QString& directory, const QString& name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace linkvale {
 
@@ -11,6 +12,28 @@ namespace linkvale {
 // at. Throws FileError when the file cannot be opened or read, or is not a
 // regular file.
 QString ReadUrlFile(const QString& fileName, const QString& previous);
+
+// The shortcut files of one folder, read one after another: the folder is
+// opened once and each file relative to it, which spares the system walking
+// the whole path for every file.
+class ShortcutFolder {
+public:
+    explicit ShortcutFolder(const QString& path);
+    ~ShortcutFolder();
+    ShortcutFolder(const ShortcutFolder&) = delete;
+    ShortcutFolder& operator=(const ShortcutFolder&) = delete;
+
+    // The regular files directly in the folder (links to such files
+    // included, hidden ones left out), sorted; none when it cannot be opened.
+    QStringList files() const;
+    // The address the file `name` holds, read as ReadUrlFile reads a
+    // shortcut, whatever its extension. Throws FileError as ReadUrlFile does.
+    QString address(const QString& name) const;
+
+private:
+    QString path_;
+    int fd_ = -1;
+};
 
 // Where WriteUrlFile puts the shortcut of a bookmark named `name`: a name
 // holding the path separator keeps what comes before it, plus ".Url"; the

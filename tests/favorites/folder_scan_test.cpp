@@ -10,8 +10,6 @@
 
 #include <ostream>
 
-#include <sys/stat.h>
-
 using namespace linkvale;
 
 namespace {
@@ -98,20 +96,6 @@ TEST_F(FolderScanTest, AMissingFavoritesFolderGivesAnEmptyList) {
     EXPECT_TRUE(list.FIND_ARR.isEmpty());
     ScanFavoriteFolders(QString(), 10000, list);
     EXPECT_EQ(list.FINDARR_CTN, 0) << "an empty path is not the current directory";
-}
-
-TEST_F(FolderScanTest, FilesInListsTheRegularFilesAndLinksToThem) {
-    makeFolders({"folder.url"});
-    for (const char* name : {"b.url", "a.URL", ".hidden.url", "notes.txt"}) {
-        QFile file(start + QLatin1Char('/') + QLatin1String(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
-    }
-    ASSERT_TRUE(QFile::link(start + QStringLiteral("/b.url"), start + QStringLiteral("/link.url")));
-    ASSERT_TRUE(QFile::link(start + QStringLiteral("/gone"), start + QStringLiteral("/dead.url")));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(start + QStringLiteral("/pipe.url")).constData(), 0600),
-              0);
-    EXPECT_EQ(FilesIn(start), (QStringList{"a.URL", "b.url", "link.url", "notes.txt"}));
-    EXPECT_EQ(FilesIn(start + QStringLiteral("/missing")), QStringList());
 }
 
 struct NamesCase {

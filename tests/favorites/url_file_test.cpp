@@ -152,6 +152,35 @@ TEST(ReadUrlFile, APipeNamedLikeAShortcutIsRefusedUnopened) {
     EXPECT_THROW(ReadUrlFile(pipe, kPrevious), FileError);
 }
 
+TEST(ShortcutFolder, ListsTheRegularFilesAndLinksToThemAndReadsThem) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path();
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("folder.url")));
+    for (const char* name : {"b.url", "a.URL", ".hidden.url", "notes.txt"}) {
+        QFile file(folder + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
+        file.write(kShortcut);
+    }
+    ASSERT_TRUE(
+        QFile::link(folder + QStringLiteral("/b.url"), folder + QStringLiteral("/link.url")));
+    ASSERT_TRUE(
+        QFile::link(folder + QStringLiteral("/gone"), folder + QStringLiteral("/dead.url")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + QStringLiteral("/pipe.url")).constData(), 0600),
+              0);
+
+    const ShortcutFolder shortcuts(folder);
+    EXPECT_EQ(shortcuts.files(), (QStringList{"a.URL", "b.url", "link.url", "notes.txt"}));
+    EXPECT_EQ(shortcuts.files(), shortcuts.files()) << "listed again from the start";
+    EXPECT_EQ(shortcuts.address(QStringLiteral("link.url")), QStringLiteral("http://example.com/"));
+    for (const char* unreadable : {"pipe.url", "dead.url", "folder.url", "missing.url"})
+        EXPECT_THROW(shortcuts.address(QString::fromUtf8(unreadable)), FileError) << unreadable;
+
+    const ShortcutFolder missing(folder + QStringLiteral("/missing"));
+    EXPECT_EQ(missing.files(), QStringList());
+    EXPECT_THROW(missing.address(QStringLiteral("a.url")), FileError);
+}
+
 // --- writing ------------------------------------------------------------------
 
 struct NameCase {
