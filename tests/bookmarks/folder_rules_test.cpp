@@ -31,8 +31,9 @@ TEST(FolderKindChecks, EachKindTicksItsTabsAndSavesBackTheSame) {
     for (const auto& c : cases) {
         const QString kind = QString::fromLatin1(c.kind);
         EXPECT_EQ(kindChecks(kind), c.ticked) << c.kind;
-        if (!kind.isEmpty())
+        if (!kind.isEmpty()) {
             EXPECT_EQ(folderKind(kindChecks(kind)), kind) << c.kind;
+        }
     }
 }
 

@@ -67,6 +67,6 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{"EntryNotInParentList",
                                  FolderChoice{QStringLiteral("Gone / Lost"), false}, "Gone",
                                  "Place", 42}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
