@@ -348,9 +348,11 @@ void TLinkvale1::FormShow() {
     TabItem4->LayoutListsTab();
     if (!ChangeUsers())
         return;
+    // The scan shows the Favorites folder's tiles before it lists its folders.
     if (ScanFavorites)
         ScanFavorites();
-    favorites->LoadFavoritesTiles(state_.STARTPATH);
+    else
+        favorites->LoadFavoritesTiles(state_.STARTPATH);
     TabItem1->setSeparatorColor(TNewUserBtn->palette().color(QPalette::ButtonText));
     if (TabControl1->currentIndex() == 0)
         TabControl1Change();

@@ -36,7 +36,10 @@ void TLinkvale1::connectPasswordFiles() {
         selectRecordFolder(*TabItem3->LISTPASFLDR, QString(), PasswordFiles::ImportFolder,
                            folderSeparator(state_));
     };
-    hooks.setPasswordBox = [this](const QString& password) { TabItem3->Edit14->setText(password); };
+    hooks.passPassword = [this](const QString* password) {
+        TabItem3->passwordToStore =
+            password != nullptr ? std::optional<QString>(*password) : std::nullopt;
+    };
     hooks.shownRecordsFilter = [this] { return TabItem3->browser->shownRecordsFilter(); };
 
     const auto style = [this] { applyStyleFile(state_.STYLE_PATH + state_.STYLE_NAME); };

@@ -108,6 +108,10 @@ void FavoritesExchange::ImportFavorites() {
     progress_.begin(QStringLiteral("Adding Favorites from %1").arg(state_.STARTPATH),
                     folders_.FINDARR_CTN + 1);
     try {
+        // The views bound to the two tables follow once, at the end, not
+        // with every field of every record.
+        const ControlsDisabled quietBookmarks(tables_.ClientDataSet2);
+        const ControlsDisabled quietFolders(tables_.ClientDataSet13);
         importTree();
     } catch (const TableError& error) {
         progress_.end(QStringLiteral("Import of Favorites stopped."));

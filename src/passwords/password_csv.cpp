@@ -3,6 +3,8 @@
 #include <QIODevice>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace linkvale {
 
 namespace {
@@ -17,11 +19,6 @@ QString decodeLine(const QByteArray& bytes) {
                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8.decode(bytes);
     return utf8.hasError() ? QString::fromLatin1(bytes) : text;
-}
-
-void keep(QString& field, QChar c) {
-    if (field.size() < kLongestField)
-        field.append(c);
 }
 
 } // namespace
@@ -50,60 +47,126 @@ bool PasswordCsvReader::readHeader() {
     return readLine(line) && line == PasswordCsvHeader;
 }
 
+QString PasswordCsvReader::unclosedQuote(int line) {
+    return QStringLiteral("The quoted field that begins on line %1 is never closed.").arg(line);
+}
+
 bool PasswordCsvReader::next(PasswordCsvRow& row) {
     if (!error_.isEmpty())
         return false;
     QString line;
     if (!readLine(line))
         return false;
-    const int firstLine = lineNumber_;
     QString* columns[] = {&row.name, &row.url, &row.username, &row.password};
     for (QString* column : columns)
         column->clear();
     int column = 0;
     QString field;
+    const auto keep = [&field](QStringView text) {
+        field.append(text.left(std::max<qsizetype>(0, kLongestField - field.size())));
+    };
     qsizetype i = 0;
     for (;;) {
         if (i < line.size() && line[i] == QLatin1Char('"')) {
+            const int opened = lineNumber_;
             ++i;
-            for (bool closed = false; !closed;) {
-                for (; i < line.size(); ++i) {
-                    if (line[i] != QLatin1Char('"')) {
-                        keep(field, line[i]);
-                    } else if (i + 1 < line.size() && line[i + 1] == QLatin1Char('"')) {
-                        keep(field, line[i]);
-                        ++i;
-                    } else {
-                        ++i;
-                        closed = true;
-                        break;
+            for (;;) {
+                const qsizetype quote = line.indexOf(QLatin1Char('"'), i);
+                if (quote < 0) {
+                    // The line break belongs to the quoted field.
+                    keep(QStringView(line).mid(i));
+                    if (!readLine(line)) {
+                        if (error_.isEmpty())
+                            error_ = unclosedQuote(opened);
+                        return false;
                     }
+                    keep(u"\n");
+                    i = 0;
+                    continue;
                 }
-                if (closed)
-                    break;
-                // The line break belongs to the quoted field.
-                if (!readLine(line)) {
-                    if (error_.isEmpty())
-                        error_ = QStringLiteral("The quoted field that begins on line %1 is "
-                                                "never closed.")
-                                     .arg(firstLine);
-                    return false;
+                keep(QStringView(line).mid(i, quote - i));
+                if (quote + 1 < line.size() && line[quote + 1] == QLatin1Char('"')) {
+                    keep(u"\"");
+                    i = quote + 2;
+                    continue;
                 }
-                keep(field, QLatin1Char('\n'));
-                i = 0;
+                i = quote + 1;
+                break;
             }
         }
         // Up to the next comma, as it stands (after a closing quote too).
-        for (; i < line.size() && line[i] != QLatin1Char(','); ++i)
-            keep(field, line[i]);
+        qsizetype comma = line.indexOf(QLatin1Char(','), i);
+        if (comma < 0)
+            comma = line.size();
+        keep(QStringView(line).mid(i, comma - i));
         if (column < 4)
             *columns[column] = field;
         ++column;
         field.clear();
-        if (i >= line.size())
+        if (comma >= line.size())
             return true;
-        ++i; // the comma
+        i = comma + 1;
     }
+}
+
+PasswordCsvScan scanPasswordCsv(QIODevice& device) {
+    PasswordCsvScan scan;
+    device.seek(0);
+    int line = 1;
+    int quoteOpenedOn = 0;
+    bool atFieldStart = true;
+    bool inQuotes = false;
+    bool quotePending = false; // a quote inside quotes: closing, or the first of two
+    bool headerDone = false;
+    bool recordHasBytes = false;
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 got = device.read(buffer, sizeof buffer);
+        if (got < 0) {
+            scan.error = device.errorString();
+            return scan;
+        }
+        if (got == 0)
+            break;
+        for (qint64 k = 0; k < got; ++k) {
+            const char c = buffer[k];
+            if (quotePending) {
+                quotePending = false;
+                if (c == '"')
+                    continue; // a doubled quote stands for one
+                inQuotes = false;
+            }
+            if (inQuotes) {
+                if (c == '"')
+                    quotePending = true;
+                else if (c == '\n')
+                    ++line;
+                continue;
+            }
+            if (c == '\n') {
+                if (headerDone)
+                    ++scan.records;
+                headerDone = true;
+                ++line;
+                atFieldStart = true;
+                recordHasBytes = false;
+                continue;
+            }
+            recordHasBytes = true;
+            if (c == '"' && atFieldStart && headerDone) {
+                inQuotes = true;
+                quoteOpenedOn = line;
+            }
+            atFieldStart = c == ',';
+        }
+    }
+    if (inQuotes && !quotePending) {
+        scan.error = PasswordCsvReader::unclosedQuote(quoteOpenedOn);
+        return scan;
+    }
+    if (headerDone && (recordHasBytes || quotePending))
+        ++scan.records;
+    return scan;
 }
 
 QString passwordCsvField(const QString& value) {

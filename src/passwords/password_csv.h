@@ -38,6 +38,9 @@ public:
     // The number of the last line read, counted from 1.
     int lineNumber() const { return lineNumber_; }
 
+    // The message for a quoted field that begins on a line and never closes.
+    static QString unclosedQuote(int line);
+
 private:
     bool readLine(QString& line);
 
@@ -45,6 +48,16 @@ private:
     int lineNumber_ = 0;
     QString error_;
 };
+
+// What a look through a whole password file found: the number of records
+// after the header, or why the file cannot be read to its end (a quoted field
+// never closed, a read error). Reads the bytes only, so it is quick on large
+// files; the device is left at its end.
+struct PasswordCsvScan {
+    int records = 0;
+    QString error;
+};
+PasswordCsvScan scanPasswordCsv(QIODevice& device);
 
 // A value as a field of a written line: quoted (inner quotes doubled) when it
 // holds a comma, a double quote or a line break, as it is otherwise.

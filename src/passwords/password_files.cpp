@@ -82,31 +82,31 @@ void PasswordFiles::importFile(const QString& fileName) {
         return;
     }
 
-    // The whole file is read through once before anything is stored, so a
+    // The whole file is looked through once before anything is stored, so a
     // file that cannot be read to its end changes nothing.
     const QString name = QFileInfo(fileName).fileName();
     progress_.begin(QStringLiteral("Reading %1").arg(name), 0);
-    int lines = 0;
-    {
-        file.seek(0);
-        PasswordCsvReader check(file);
-        check.readHeader();
-        PasswordCsvRow row;
-        while (check.next(row)) {
-            ++lines;
-            progress_.step(lines);
-        }
-        if (!check.error().isEmpty()) {
-            progress_.end(QString());
-            prompter_.warning(QStringLiteral("The CSV File %1 cannot be read to its end: %2 "
-                                             "Nothing was imported.")
-                                  .arg(fileName, check.error()));
-            return;
-        }
+    const PasswordCsvScan scan = scanPasswordCsv(file);
+    if (!scan.error.isEmpty()) {
+        progress_.end(QString());
+        prompter_.warning(QStringLiteral("The CSV File %1 cannot be read to its end: %2 "
+                                         "Nothing was imported.")
+                              .arg(fileName, scan.error));
+        return;
     }
+    const int lines = scan.records;
 
     Table& passwords = tables_.ClientDataSet3;
     int imported = 0;
+    // Each record's password goes to the before-post rule as if typed into
+    // the password box; the box counts again afterwards.
+    struct PassedPasswords {
+        const Hooks& hooks;
+        ~PassedPasswords() {
+            if (hooks.passPassword)
+                hooks.passPassword(nullptr);
+        }
+    } passed{hooks};
     try {
         ensureImportFolder();
         const int before = passwords.recordCount();
@@ -117,28 +117,35 @@ void PasswordFiles::importFile(const QString& fileName) {
         {
             // The tab's boxes follow the table once, at the end.
             ControlsDisabled quiet(passwords);
+            const auto field = [&](const char* fieldName) {
+                return passwords.fieldIndex(QLatin1String(fieldName));
+            };
+            const int passName = field("URLPassName"), company = field("CompanyName"),
+                      search1 = field("Search1"), description = field("PassDescrp"),
+                      url = field("URLPassLoct"), user = field("UserID"), group = field("Group"),
+                      priority = field("Priority"), search2 = field("Search2"),
+                      parent = field("ParentFolder"), folder = field("Folder"),
+                      folderId = field("FolderID"), password = field("Password");
+            const QString descriptionSuffix = QStringLiteral(" Decription");
             PasswordCsvRow row;
             while (reader.next(row)) {
                 passwords.append();
-                passwords.setField(QStringLiteral("URLPassName"), row.name);
-                passwords.setField(QStringLiteral("CompanyName"), row.name);
-                passwords.setField(QStringLiteral("Search1"), row.name);
-                passwords.setField(QStringLiteral("PassDescrp"),
-                                   row.name + QStringLiteral(" Decription"));
-                passwords.setField(QStringLiteral("URLPassLoct"), row.url);
-                passwords.setField(QStringLiteral("UserID"), row.username);
-                passwords.setField(QStringLiteral("Group"), state_.records.SETCURGROUP);
-                passwords.setField(QStringLiteral("Priority"), state_.records.SETCURPRIORITY);
-                passwords.setField(QStringLiteral("Search2"), QString());
-                passwords.setField(QStringLiteral("ParentFolder"), QString());
-                passwords.setField(QStringLiteral("Folder"), ImportFolder);
-                passwords.setField(QStringLiteral("FolderID"), PASSWRD_FLDRID);
-                // The before-post rule stores the box's text scrambled; the
-                // field is set too for a table without the tab's rule.
-                passwords.setField(QStringLiteral("Password"),
-                                   passwordScrambler().ConvertPassword(row.password));
-                if (hooks.setPasswordBox)
-                    hooks.setPasswordBox(row.password);
+                passwords.setField(passName, row.name);
+                passwords.setField(company, row.name);
+                passwords.setField(search1, row.name);
+                passwords.setField(description, row.name + descriptionSuffix);
+                passwords.setField(url, row.url);
+                passwords.setField(user, row.username);
+                passwords.setField(group, state_.records.SETCURGROUP);
+                passwords.setField(priority, state_.records.SETCURPRIORITY);
+                passwords.setField(search2, QString());
+                passwords.setField(parent, QString());
+                passwords.setField(folder, ImportFolder);
+                passwords.setField(folderId, PASSWRD_FLDRID);
+                if (hooks.passPassword)
+                    hooks.passPassword(&row.password);
+                else // a table without the tab's rule
+                    passwords.setField(password, passwordScrambler().ConvertPassword(row.password));
                 passwords.post();
                 progress_.step(++imported);
             }

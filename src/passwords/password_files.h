@@ -29,9 +29,10 @@ public:
         // Chooses the import folder in the folder lists, so that the password
         // table's before-post rule files each record there.
         std::function<void()> selectImportFolder;
-        // The Passwords tab's password box, whose text the before-post rule
-        // stores scrambled.
-        std::function<void(const QString&)> setPasswordBox;
+        // The password the before-post rule is to store scrambled for the
+        // next records, as if typed into the password box; unset (nullptr)
+        // when the import ends, so the box's own text counts again.
+        std::function<void(const QString*)> passPassword;
         // The records the Passwords tab shows (a folder, a group…), as a
         // filter; empty for every record.
         std::function<QString()> shownRecordsFilter;

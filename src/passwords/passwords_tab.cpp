@@ -205,8 +205,9 @@ void PasswordsTab::ClientDataSet3BeforePost(Table& passwords) {
         passwords.setField(QStringLiteral("Group"), CMBGROUP2->currentText());
     if (CMBPRIORTY2->currentIndex() >= 0)
         passwords.setField(QStringLiteral("Priority"), CMBPRIORTY2->currentText());
-    passwords.setField(QStringLiteral("Password"),
-                       passwordScrambler().ConvertPassword(Edit14->text()));
+    passwords.setField(
+        QStringLiteral("Password"),
+        passwordScrambler().ConvertPassword(passwordToStore ? *passwordToStore : Edit14->text()));
     if (passwords.text(QStringLiteral("PassIconLoct")).isEmpty())
         passwords.setField(QStringLiteral("PassIconLoct"), globals_->ICONURL_FILE);
     SetRecordFolder(passwords, chosenFolder(*LISTPASFLDR),

@@ -7,6 +7,7 @@
 #include "tiles/record_tab.h"
 
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -53,6 +54,9 @@ public:
     void ShowPassword();
     // A double click on the password box shows or hides its characters.
     void togglePasswordMask();
+    // Bulk work hands each record's password to the before-post rule here
+    // instead of typing it into the box; unset, the box's text is stored.
+    std::optional<QString> passwordToStore;
 
     RecordBrowser* browser = nullptr;
     FieldBinding* binding = nullptr;

@@ -149,4 +149,29 @@ TEST(PasswordCsvWriter, WhatIsWrittenReadsBackTheSame) {
         EXPECT_EQ(read.rows[i], rows[i]) << shown(read.rows[i]);
 }
 
+TEST(PasswordCsvScan, CountsAndRefusesAsTheReaderReads) {
+    const QByteArray header = "name,url,username,password,note\r\n";
+    const QByteArray bodies[] = {
+        "",
+        "A,B,C,D,\r\n",
+        "A,B,C,D,",
+        "\r\n\r\n",
+        "\r",
+        "\"q,1\",u\"x,p,\n\"multi\nline\",b,c,d,\"note\n\"\n",
+        "a,\"\"\"\"\n\"end\"",
+        "a,b,\"open\n\nstill open",
+        "\"open at the end\"\"",
+        "x\"not,quoted\"\n",
+    };
+    for (const QByteArray& body : bodies) {
+        QByteArray data = header + body;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        const PasswordCsvScan scan = scanPasswordCsv(buffer);
+        const Read read = readAll(data);
+        EXPECT_EQ(scan.records, static_cast<int>(read.rows.size())) << body.toStdString();
+        EXPECT_EQ(scan.error, read.error) << body.toStdString();
+    }
+}
+
 } // namespace
