@@ -4,6 +4,7 @@
 #include "bookmarks/internet_tab.h"
 #include "platform/prompter.h"
 #include "store/filter_expression.h"
+#include "store/scoped_flag.h"
 #include "store/table_error.h"
 
 #include <QCheckBox>
@@ -23,18 +24,6 @@ QString pairFilter(const QString& parentField, const QString& parent, const QStr
     return QLatin1Char('[') + parentField + QStringLiteral("] = ") + quoteFilterValue(parent) +
            QStringLiteral(" AND [Folder] = ") + quoteFilterValue(folder);
 }
-
-// Sets SKIP_FLG for a scope and clears it at its end, as the folder routines do.
-class Suppressed {
-public:
-    explicit Suppressed(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Suppressed() { flag_ = false; }
-    Suppressed(const Suppressed&) = delete;
-    Suppressed& operator=(const Suppressed&) = delete;
-
-private:
-    bool& flag_;
-};
 
 } // namespace
 
@@ -86,7 +75,7 @@ bool FolderTree::isInserting() const {
 }
 
 void FolderTree::LoadFavFolders() {
-    Suppressed quiet(state_.records.SKIP_FLG);
+    ScopedFlag quiet(state_.records.SKIP_FLG);
     QList<QListWidget*> choosers;
     for (QListWidget* chooser : {LISTUFLDR, LISTPASFLDR, LISTEMFLDR})
         if (chooser != nullptr)
@@ -195,7 +184,7 @@ void FolderTree::LISTPTFLDRClick() {
         return;
     }
     ShowFolderKind();
-    Suppressed quiet(state_.records.SKIP_FLG);
+    ScopedFlag quiet(state_.records.SKIP_FLG);
     tab_.CMBEdit1->setEditText(folder);
 }
 
@@ -249,7 +238,7 @@ void FolderTree::undoFolder() {
 }
 
 void FolderTree::SaveFolder() {
-    Suppressed quiet(state_.records.SKIP_FLG);
+    ScopedFlag quiet(state_.records.SKIP_FLG);
     const QString name = tab_.CMBEdit1->currentText();
     if (!folderNameAllowed(name)) {
         prompter_.warning(

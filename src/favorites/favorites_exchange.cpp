@@ -6,6 +6,7 @@
 #include "platform/progress_reporter.h"
 #include "platform/prompter.h"
 #include "store/date_key.h"
+#include "store/scoped_flag.h"
 #include "store/table_error.h"
 
 #include <QCoreApplication>
@@ -34,18 +35,6 @@ const QLatin1Char kSeparator('/');
 QString joined(const QString& directory, const QString& name) {
     return directory.endsWith(kSeparator) ? directory + name : directory + kSeparator + name;
 }
-
-// Clears the flag when the operation ends, however it ends.
-class Running {
-public:
-    explicit Running(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Running() { flag_ = false; }
-    Running(const Running&) = delete;
-    Running& operator=(const Running&) = delete;
-
-private:
-    bool& flag_;
-};
 
 // Lets the window repaint now and then while the folders are listed.
 class Repaints {
@@ -102,7 +91,7 @@ QString FavoritesExchange::folderFieldText(const QString& name) const {
 void FavoritesExchange::ImportFavorites() {
     if (running_ || !prompter_.question(kImportQuestion) || !favoritesFolderExists())
         return;
-    const Running running(running_);
+    const ScopedFlag running(running_);
     done_ = 0;
     unreadable_ = 0;
     progress_.begin(QStringLiteral("Adding Favorites from %1").arg(state_.STARTPATH),
@@ -238,7 +227,7 @@ void FavoritesExchange::ImportUrlFiles(const FolderLookup& lookup, const QString
 void FavoritesExchange::ExportFavorites() {
     if (running_ || !prompter_.question(kExportQuestion) || !favoritesFolderExists())
         return;
-    const Running running(running_);
+    const ScopedFlag running(running_);
     done_ = 0;
     notWritten_ = 0;
     bool begun = false;

@@ -122,9 +122,7 @@ void PasswordFiles::importFile(const QString& fileName) {
             };
             const int passName = field("URLPassName"), company = field("CompanyName"),
                       search1 = field("Search1"), description = field("PassDescrp"),
-                      url = field("URLPassLoct"), user = field("UserID"), group = field("Group"),
-                      priority = field("Priority"), search2 = field("Search2"),
-                      parent = field("ParentFolder"), folder = field("Folder"),
+                      url = field("URLPassLoct"), user = field("UserID"), folder = field("Folder"),
                       folderId = field("FolderID"), password = field("Password");
             const QString descriptionSuffix = QStringLiteral(" Decription");
             PasswordCsvRow row;
@@ -136,10 +134,8 @@ void PasswordFiles::importFile(const QString& fileName) {
                 passwords.setField(description, row.name + descriptionSuffix);
                 passwords.setField(url, row.url);
                 passwords.setField(user, row.username);
-                passwords.setField(group, state_.records.SETCURGROUP);
-                passwords.setField(priority, state_.records.SETCURPRIORITY);
-                passwords.setField(search2, QString());
-                passwords.setField(parent, QString());
+                // Group, Priority and the empty fields come with the new
+                // record (its rule gives the default group and priority).
                 passwords.setField(folder, ImportFolder);
                 passwords.setField(folderId, PASSWRD_FLDRID);
                 if (hooks.passPassword)

@@ -2,6 +2,23 @@
 
 #include "date_key.h"
 
+#include <QElapsedTimer>
+
+namespace linkvale {
+
+QDateTime recentLocalTime() {
+    constexpr qint64 kFreshMilliseconds = 20;
+    static QElapsedTimer sinceRead;
+    static QDateTime lastRead;
+    if (!sinceRead.isValid() || sinceRead.elapsed() >= kFreshMilliseconds) {
+        lastRead = QDateTime::currentDateTime();
+        sinceRead.start();
+    }
+    return lastRead;
+}
+
+} // namespace linkvale
+
 namespace linkvale::RecordRules {
 
 void ClientDataSet3NewRecord(Table& passwords, const RecordRuleState& state) {

@@ -9,6 +9,11 @@
 
 namespace linkvale {
 
+// The local date and time, read from the system at most every few
+// milliseconds: reading it means looking up the time zone each time, which
+// would be most of the cost of every record a bulk import adds.
+QDateTime recentLocalTime();
+
 // The run-time values the record rules read. The main window owns one and
 // keeps it current; tests set the clock.
 struct RecordRuleState {
@@ -17,7 +22,7 @@ struct RecordRuleState {
     bool SKIP_FLG = false;
     QString SETCURGROUP = defaultGroup();
     QString SETCURPRIORITY = defaultPriority();
-    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    std::function<QDateTime()> now = recentLocalTime;
 };
 
 // Sets SKIP_FLG while it lives and then puts back what it was, so that a

@@ -66,6 +66,7 @@ void Table::createEmpty() {
 
 void Table::startBrowsing(TableFileContents contents, bool modified) {
     fields_ = std::move(contents.fields);
+    fieldPositions_.clear();
     rows_ = std::move(contents.records);
     nextId_ = contents.nextId;
     open_ = true;
@@ -515,7 +516,12 @@ void Table::deleteRecord() {
 // --- fields -----------------------------------------------------------------
 
 int Table::fieldIndex(const QString& name) const {
-    return linkvale::fieldIndex(fields_, name);
+    const auto known = fieldPositions_.constFind(name);
+    if (known != fieldPositions_.constEnd())
+        return *known;
+    const int index = linkvale::fieldIndex(fields_, name);
+    fieldPositions_.insert(name, index);
+    return index;
 }
 
 void Table::requireFieldNumber(int index) const {

@@ -5,6 +5,7 @@
 #include "packed_record.h"
 #include "table_file.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -167,6 +168,9 @@ private:
 
     const TableDefinition definition_; // the fields a new, empty table gets
     QList<FieldDef> fields_;           // the fields of the open table (from its file)
+    // Names asked for, as written, with their positions (-1: no such field):
+    // a field is looked up by name for every value set or read.
+    mutable QHash<QString, int> fieldPositions_;
     QString fileName_;
     QString refusedFile_; // a file that failed to load: never written over
     bool open_ = false;
