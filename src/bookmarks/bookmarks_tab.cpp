@@ -181,6 +181,9 @@ void BookmarksTab::attach(Tables& tables, MainWindowState& state, Globals& globa
     });
     connect(EditURL, &QLineEdit::textChanged, this, &BookmarksTab::EditURLChange);
     connect(Edit5, &QLineEdit::textChanged, this, &BookmarksTab::Edit5Change);
+    // The URL box is refilled quietly when another bookmark becomes current;
+    // the hidden box of the same field reports that change for it.
+    connect(EditURL, &QLineEdit::textChanged, this, &BookmarksTab::Edit5Change);
 
     RecordEditor::Settings editing;
     editing.deleteNameField = QStringLiteral("LocationName");

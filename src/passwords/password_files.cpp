@@ -87,8 +87,8 @@ void PasswordFiles::importFile(const QString& fileName) {
     const QString name = QFileInfo(fileName).fileName();
     progress_.begin(QStringLiteral("Reading %1").arg(name), 0);
     const PasswordCsvScan scan = scanPasswordCsv(file);
+    progress_.end(QString());
     if (!scan.error.isEmpty()) {
-        progress_.end(QString());
         prompter_.warning(QStringLiteral("The CSV File %1 cannot be read to its end: %2 "
                                          "Nothing was imported.")
                               .arg(fileName, scan.error));

@@ -3,7 +3,7 @@
 #include "passwords/password_file_windows.h"
 #include "store/password_scrambler.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
@@ -118,6 +118,7 @@ TEST_F(PasswordFilesTest, AnExportedFileComesBackIntoTheImportFolderOnce) {
     importFrom(csv);
     EXPECT_EQ(prompter().questions, QStringList{kDeleteQuestion});
     EXPECT_TRUE(QFile::exists(csv)) << "No keeps the file";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
     EXPECT_EQ(importFolders(), 1);
     const QList<LogIn> expected = {
         {"Airline", "https://air.example/", "flyer", "up high"},

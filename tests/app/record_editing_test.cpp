@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         writeFolders({{"", "Travel", "C"}, {"", "Mail", "E"}});
         writeBookmarks({{"Alpha", "http://a.example/", "", "", "News", "02-Need to Delete"},
-                        {"Beta", "http://b.example/", "", "Travel", "Games"}});
+                        {"Beta", "http://b.example/", "", "Travel", "Games", "07-Valuable"}});
         start();
         main().state().RUNBRWSR_FLG = false;
     }
@@ -174,6 +174,13 @@ TEST_F(RecordEditingTest, ThePriorityBoxFollowsTheUrlBoxOnlyToKnownPriorities) {
     EXPECT_EQ(bookmarks().Edit5->text(), QStringLiteral("http://a2.example/"));
     EXPECT_EQ(bookmarks().CMBPRIORTY->currentText(), QStringLiteral("02-Need to Delete"));
     urls().cancel();
+
+    // Another bookmark made current refills the URL box: the box follows it.
+    bookmarks().TUNextBtn->click();
+    ASSERT_EQ(bookmarks().Edit5->text(), QStringLiteral("http://b.example/"));
+    EXPECT_EQ(bookmarks().CMBPRIORTY->currentText(), QStringLiteral("07-Valuable"));
+    bookmarks().TUBackBtn->click();
+    EXPECT_EQ(bookmarks().CMBPRIORTY->currentText(), QStringLiteral("02-Need to Delete"));
 }
 
 TEST_F(RecordEditingTest, APasswordIsStoredFromThePasswordBoxScrambled) {
