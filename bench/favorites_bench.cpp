@@ -15,20 +15,18 @@
 #include "app/main_window_state.h"
 #include "favorites/favorites_exchange.h"
 #include "platform/progress_reporter.h"
-#include "platform/prompter.h"
+#include "scripted_prompter.h"
 #include "store/table_openers.h"
 #include "store/tables.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -45,21 +43,6 @@ constexpr int kFilesPerFolder = 20;
 constexpr int kFolders = kTopFolders * (1 + kSubfolders);
 constexpr int kFiles = kFolders * kFilesPerFolder;
 
-struct Setting {
-    QString workFolder; // the tree and the users' folders, removed on exit
-};
-Setting setting;
-
-class YesPrompter : public Prompter {
-public:
-    void warning(const QString& text) override { messages.append(text); }
-    bool question(const QString&) override { return true; }
-    void error(const QString& text) override { messages.append(text); }
-    QString openFileName(const QString&, const QString&, int) override { return {}; }
-
-    QStringList messages;
-};
-
 class NoProgress : public ProgressReporter {
 public:
     void begin(const QString&, int) override {}
@@ -72,7 +55,7 @@ public:
 // A Favorites tree as a browser leaves it: shortcut files as Windows writes
 // them, with addresses of varied length.
 QString makeTree() {
-    const QString root = QDir(setting.workFolder).filePath(QStringLiteral("Favorites"));
+    const QString root = QDir(bench::folders().work).filePath(QStringLiteral("Favorites"));
     int file = 0;
     const auto writeShortcuts = [&](const QString& folder) {
         check(QDir().mkpath(folder), "cannot create " + folder.toStdString());
@@ -140,7 +123,7 @@ void walk(const std::string& path, Walked& walked, std::vector<char>& buffer) {
 class User {
 public:
     User(const QString& favorites, int number) {
-        ROOTPATH_ = setting.workFolder;
+        ROOTPATH_ = bench::folders().work;
         CURRENT_PATH_ = ROOTPATH_ + QStringLiteral("/user%1").arg(number);
         check(QDir().mkpath(CURRENT_PATH_), "cannot create a user folder");
         state_.STARTPATH = favorites;
@@ -162,8 +145,9 @@ public:
         exchange_.ImportFavorites();
     }
     void checkImported() {
-        check(prompter_.messages.isEmpty(),
-              "the import said " + prompter_.messages.join(" / ").toStdString());
+        check(prompter_.warnings.isEmpty() && prompter_.errors.isEmpty(),
+              "the import said " +
+                  (prompter_.warnings + prompter_.errors).join(" / ").toStdString());
         check(progress_.last == QStringLiteral("Folder and Urls Added to Bookmarks"),
               "the import ended with " + progress_.last.toStdString());
         check(tables_.ClientDataSet2.recordCount() == kFiles, "not every shortcut came in");
@@ -181,7 +165,7 @@ private:
     TableOpeners openers_{tables_, state_.records,
                           TableOpeners::Paths{ROOTPATH_, CURRENT_PATH_, state_.FILE_DELIM},
                           WKRECID_};
-    YesPrompter prompter_;
+    testing::ScriptedPrompter prompter_; // answers Yes
     NoProgress progress_;
     FavoritesExchange exchange_{tables_, state_, prompter_, progress_};
 };
@@ -210,32 +194,8 @@ const std::vector<bench::Figure> kFigures = {
     {"favorites.import_20k", "2.0", 7, importFigure},
 };
 
-int usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [--data <user folder>] [figure name prefix]\n", program);
-    return 2;
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
-    std::string prefix;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--data" && i + 1 < argc)
-            ++i; // not read: the figure makes its own tree
-        else if (argument.rfind("-", 0) == 0 || !prefix.empty())
-            return usage(argv[0]);
-        else
-            prefix = argument;
-    }
-    // Another program's figures: nothing of ours to make or print.
-    if (!bench::anyFigureMatches(kFigures, prefix))
-        return 0;
-    QTemporaryDir work;
-    if (!work.isValid()) {
-        std::fprintf(stderr, "cannot create a scratch folder\n");
-        return 1;
-    }
-    setting.workFolder = work.path();
-    return bench::runFigures(kFigures, prefix, argv[0]);
+    return bench::figureMain(argc, argv, kFigures);
 }

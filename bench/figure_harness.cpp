@@ -1,20 +1,27 @@
 #include "figure_harness.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <stdexcept>
 #include <string_view>
 
+#ifndef LINKVALE_BENCH_DATA
+#define LINKVALE_BENCH_DATA "bench/data/user"
+#endif
+#ifndef LINKVALE_SOURCE_DATA
+#define LINKVALE_SOURCE_DATA "data"
+#endif
+
 namespace linkvale::bench {
 
 namespace {
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
+Folders folders_;
 
 struct Outcome {
     bool failed = false;
@@ -53,7 +60,27 @@ std::string regexEscaped(const std::string& text) {
     return escaped;
 }
 
+std::string shown(double value, Unit unit) {
+    char text[64];
+    if (unit == Unit::seconds)
+        std::snprintf(text, sizeof text, "%.3f ms", value * 1e3);
+    else
+        std::snprintf(text, sizeof text, "%.1f MB", value / 1e6);
+    return text;
+}
+
+int usage(const char* program) {
+    std::fprintf(stderr, "usage: %s [--data <user folder>] [figure name prefix]\n", program);
+    return 2;
+}
+
 } // namespace
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
 
 void check(bool condition, const std::string& what) {
     if (!condition)
@@ -114,8 +141,9 @@ int runFigures(const std::vector<Figure>& figures, const std::string& prefix, ch
             continue;
         }
         const double ratio = outcome.ours / outcome.floor;
-        std::fprintf(stderr, "%s: ours %.3f ms, floor %.3f ms (%s)\n", figure.name,
-                     outcome.ours * 1e3, outcome.floor * 1e3,
+        std::fprintf(stderr, "%s: ours %s, floor %s (%s)\n", figure.name,
+                     shown(outcome.ours, figure.unit).c_str(),
+                     shown(outcome.floor, figure.unit).c_str(),
                      ratio <= std::stod(figure.target) ? "meets the target" : "MISSES the target");
         // Three decimals, or three significant digits for ratios far below 1.
         std::printf(ratio >= 0.01 ? "figure=%s ratio=%.3f target=%s\n"
@@ -124,6 +152,47 @@ int runFigures(const std::vector<Figure>& figures, const std::string& prefix, ch
         std::fflush(stdout);
     }
     return failures ? 1 : 0;
+}
+
+const Folders& folders() {
+    return folders_;
+}
+
+int figureMain(int argc, char* argv[], const std::vector<Figure>& figures, const QString& userFile,
+               const Around& around) {
+    std::string prefix;
+    QString data = QStringLiteral(LINKVALE_BENCH_DATA);
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--data" && i + 1 < argc)
+            data = QString::fromLocal8Bit(argv[++i]);
+        else if (argument.rfind("-", 0) == 0 || !prefix.empty())
+            return usage(argv[0]);
+        else
+            prefix = argument;
+    }
+    // Another program's figures: nothing of ours to build or print.
+    if (!anyFigureMatches(figures, prefix))
+        return 0;
+    // Absolute, since a figure may start the program in a folder of its own.
+    folders_.data = QFileInfo(data).absoluteFilePath();
+    folders_.source = QFileInfo(QStringLiteral(LINKVALE_SOURCE_DATA)).absoluteFilePath();
+    if (!userFile.isEmpty()) {
+        const QString file = QDir(folders_.data).filePath(userFile);
+        if (!QFileInfo(file).isFile()) {
+            std::fprintf(stderr, "no %s: generate the user folder first (bench/run does)\n",
+                         qPrintable(file));
+            return 2;
+        }
+    }
+    QTemporaryDir work;
+    if (!work.isValid()) {
+        std::fprintf(stderr, "cannot create a scratch folder\n");
+        return 1;
+    }
+    folders_.work = work.path();
+    const auto run = [&] { return runFigures(figures, prefix, argv[0]); };
+    return around ? around(run) : run();
 }
 
 } // namespace linkvale::bench

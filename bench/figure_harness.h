@@ -10,7 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QString>
+
 #include <chrono>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +42,8 @@ std::pair<double, double> timeBoth(int& round, Ours&& ours, Floor&& floor) {
     return {oursTime, floor()};
 }
 
+double median(std::vector<double> values);
+
 // Per-iteration times of both sides; the figure uses their medians, which a
 // single disturbed iteration does not move.
 class Pair {
@@ -51,11 +56,15 @@ private:
     std::vector<double> floor_;
 };
 
+// What the two sides of a figure count, for the times shown on stderr.
+enum class Unit { seconds, bytes };
+
 struct Figure {
     const char* name;
     const char* target;
     int iterations;
     void (*run)(benchmark::State&);
+    Unit unit = Unit::seconds;
 };
 
 // True when some figure's name begins with the prefix.
@@ -64,5 +73,27 @@ bool anyFigureMatches(const std::vector<Figure>& figures, const std::string& pre
 // Runs the figures whose names begin with the prefix and prints their lines.
 // Returns the program's exit status: non-zero when a figure failed.
 int runFigures(const std::vector<Figure>& figures, const std::string& prefix, char* program);
+
+// Where the figures read and write, absolute; set before any figure runs.
+struct Folders {
+    QString data;   // the generated user folder
+    QString source; // the program's own pictures and styles
+    QString work;   // scratch, removed on exit
+};
+const Folders& folders();
+
+// Runs the figures through `run`, for figures that need something alive
+// around them (an application object); returns what `run` returned.
+using Around = std::function<int(const std::function<int()>& run)>;
+
+// The main of a benchmark program:
+//
+//   <program> [--data <user folder>] [figure name prefix]
+//
+// `userFile` is a file the generated user folder must hold, empty when no
+// figure reads the folder. Prints nothing and returns 0 when no figure of
+// this program matches the prefix.
+int figureMain(int argc, char* argv[], const std::vector<Figure>& figures,
+               const QString& userFile = {}, const Around& around = {});
 
 } // namespace linkvale::bench

@@ -10,11 +10,9 @@
 // stdout carries only "figure=<name> ratio=<ours/floor> target=<target>"
 // lines; the times behind them go to stderr.
 
-#include "figure_harness.h"
+#include "bench_program.h"
 
 #include "app/main_window.h"
-#include "app/program_windows.h"
-#include "app/sign_on_dialog.h"
 #include "passwords/password_csv.h"
 #include "passwords/password_file_windows.h"
 #include "passwords/password_files.h"
@@ -24,27 +22,15 @@
 #include "store/table.h"
 #include "store/table_definitions.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
-
-#ifndef LINKVALE_BENCH_DATA
-#define LINKVALE_BENCH_DATA "bench/data/user"
-#endif
-#ifndef LINKVALE_SOURCE_DATA
-#define LINKVALE_SOURCE_DATA "data"
-#endif
 
 namespace {
 
@@ -59,34 +45,6 @@ constexpr int kFewRecords = 100; // the user's own bookmarks and passwords
 
 const QString kDeleteQuestion = QStringLiteral(
     "Export Successful. Do You want to Delete the CSV File from Passwords Exported ?");
-
-struct Setting {
-    QString dataFolder; // the generated user folder
-    QString sourceData; // the program's own pictures and styles
-    QString workFolder; // files and program folders, removed on exit
-};
-Setting setting;
-
-// Every message is kept; the one question, whether to delete the file, is
-// answered No so the file stays for the next import.
-class KeepFilePrompter : public Prompter {
-public:
-    void warning(const QString& text) override { messages.append(text); }
-    bool question(const QString& text) override {
-        questions.append(text);
-        return false;
-    }
-    void error(const QString& text) override { messages.append(text); }
-    QString openFileName(const QString&, const QString&, int) override { return {}; }
-
-    QStringList messages;
-    QStringList questions;
-};
-
-class NoBrowser : public PageOpener {
-public:
-    void open(const QString&) override {}
-};
 
 // --- the password file ------------------------------------------------------
 
@@ -142,7 +100,7 @@ std::vector<PasswordCsvRow> makeLogIns(int count) {
 
 QString writePasswordFile(const std::vector<PasswordCsvRow>& rows, int count) {
     const QString path =
-        QDir(setting.workFolder).filePath(QStringLiteral("Passwords %1.csv").arg(count));
+        QDir(bench::folders().work).filePath(QStringLiteral("Passwords %1.csv").arg(count));
     QFile file(path);
     check(file.open(QIODevice::WriteOnly), "cannot write " + path.toStdString());
     file.write((PasswordCsvHeader + QStringLiteral("\r\n")).toUtf8());
@@ -154,100 +112,33 @@ QString writePasswordFile(const std::vector<PasswordCsvRow>& rows, int count) {
 
 // --- the program --------------------------------------------------------------
 
-void copyFiles(const QString& from, const QString& to, const QStringList& only = {}) {
-    check(QDir().mkpath(to), "cannot create " + to.toStdString());
-    const QDir source(from);
-    const QStringList files = only.isEmpty() ? source.entryList(QDir::Files) : only;
-    check(!files.isEmpty(), "no files in " + from.toStdString());
-    for (const QString& file : files)
-        check(QFile::copy(source.filePath(file), QDir(to).filePath(file)),
-              "cannot copy " + source.filePath(file).toStdString());
-}
-
-// Every `step`th record of a generated table, so the few still span its
-// folders and groups.
-void writeFewRecords(const TableDefinition& definition, const QString& from, const QString& to,
-                     int count) {
-    Table all(definition);
-    all.setFileName(from);
-    all.open();
-    Table few(definition);
-    few.setFileName(to);
-    few.createEmpty();
-    const int step = std::max(1, all.recordCount() / count);
-    int index = 0;
-    all.forEachRecord([&](const Table::RecordView& record) {
-        if (index++ % step != 0 || few.recordCount() >= count)
-            return;
-        few.append();
-        for (int field = 0; field < all.fieldCount(); ++field) {
-            const FieldDef& def = all.fields().at(field);
-            if (def.type != FieldType::AutoIncrement)
-                few.setField(def.name, record.field(field));
-        }
-        few.post();
-    });
-    check(few.recordCount() == count, "cannot write a small " + definition.fileName.toStdString());
-    few.close();
-}
-
 // The user every import starts from: the generated folders and groups, a
 // few bookmarks and passwords, and no lists or e-mail.
 QString templateUser() {
-    const QString user = QDir(setting.workFolder).filePath(QStringLiteral("template"));
-    copyFiles(setting.dataFolder, user,
-              {QStringLiteral("FavFolders.cds"), QStringLiteral("Group.cds")});
+    const QString user = QDir(bench::folders().work).filePath(QStringLiteral("template"));
+    bench::copyFiles(bench::folders().data, user,
+                     {QStringLiteral("FavFolders.cds"), QStringLiteral("Group.cds")});
     for (const TableDefinition* definition :
          {&TableDefinitions::urls(), &TableDefinitions::passwords()})
-        writeFewRecords(*definition, QDir(setting.dataFolder).filePath(definition->fileName),
-                        QDir(user).filePath(definition->fileName), kFewRecords);
+        bench::writeFewRecords(*definition,
+                               QDir(bench::folders().data).filePath(definition->fileName),
+                               QDir(user).filePath(definition->fileName), kFewRecords);
     return user;
 }
 
-// A program folder with the program's pictures and styles and a copy of the
-// template user as Samples.
-QString programFolder(const QString& templateFolder, int number) {
-    const QString root = QDir(setting.workFolder).filePath(QStringLiteral("program%1").arg(number));
-    copyFiles(setting.sourceData + QStringLiteral("/Bmps"), root + QStringLiteral("/Bmps"));
-    copyFiles(setting.sourceData + QStringLiteral("/Styles"), root + QStringLiteral("/Styles"));
-    copyFiles(templateFolder, root + QStringLiteral("/Samples"));
-    return root;
-}
-
-// The program, built as it starts and signed on as Samples without a window
-// on the screen, with its import window open.
-class Program {
+// The program signed on as a copy of the template user, with its import
+// window open; the one question, whether to delete the file, is answered No
+// so the file stays for the next import.
+class Program : public bench::SignedOnProgram {
 public:
-    explicit Program(const QString& root) : root_(root) {
-        const QString previous = QDir::currentPath();
-        QDir::setCurrent(root); // the program folder is where the program starts
-        windows_ = std::make_unique<ProgramWindows>(globals_, prompter_, pages_);
-        QDir::setCurrent(previous);
-        main().session().signOn = [this] {
-            TDBLogin1& window = windows_->signOnWindow();
-            window.FormActivate();
-            window.UserID->setText(QStringLiteral("Samples"));
-            window.Password->clear();
-            window.OKBtnClick();
-            return true;
-        };
-        main().resize(1078, 645);
-        main().FormShow();
-        check(prompter_.messages.isEmpty() && prompter_.questions.isEmpty(),
-              "signing on: the program said \"" + said() + "\"");
+    Program(const QString& user, int number)
+        : SignedOnProgram(bench::programFolder(QStringLiteral("program%1").arg(number), user),
+                          {false}) {
         check(passwords().recordCount() == kFewRecords,
               "the program did not open the small password table");
         importWindow().show();
     }
-    ~Program() {
-        main().closeAllTables();
-        windows_.reset();
-        QDir(root_).removeRecursively();
-    }
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
 
-    TLinkvale1& main() { return windows_->mainWindow(); }
     Table& passwords() { return main().tables().ClientDataSet3; }
     TImpPswd1& importWindow() {
         auto* window = main().findChild<TImpPswd1*>();
@@ -264,8 +155,9 @@ public:
     // Every line came in, filed in the import folder with its password, and
     // the table was written; the file was kept.
     void checkImported(const std::vector<PasswordCsvRow>& rows, int lines, const QString& path) {
-        check(prompter_.messages.isEmpty(), "the import said \"" + said() + "\"");
-        check(prompter_.questions == QStringList{kDeleteQuestion},
+        check(prompter().warnings.isEmpty() && prompter().errors.isEmpty(),
+              "the import said \"" + said() + "\"");
+        check(prompter().questions == QStringList{kDeleteQuestion},
               "the import did not ask about the file as it ends");
         check(QFile::exists(path), "the file was deleted though the answer was No");
         Table& table = passwords();
@@ -282,17 +174,6 @@ public:
                       last.password,
               "the last line came in wrong");
     }
-
-private:
-    std::string said() const {
-        return (prompter_.messages + prompter_.questions).join(QStringLiteral(" / ")).toStdString();
-    }
-
-    QString root_;
-    Globals globals_;
-    KeepFilePrompter prompter_;
-    NoBrowser pages_;
-    std::unique_ptr<ProgramWindows> windows_;
 };
 
 // The floor: the same records appended and posted in a table of their own,
@@ -330,12 +211,6 @@ void appendDirectly(const std::vector<PasswordCsvRow>& rows, const QString& path
     table.close();
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 // --- the figures ------------------------------------------------------------
 
 void csvImportFigure(benchmark::State& state) {
@@ -343,19 +218,19 @@ void csvImportFigure(benchmark::State& state) {
     const QString file = writePasswordFile(rows, kLines);
     const QString fewerFile = writePasswordFile(rows, kFewerLines);
     const QString user = templateUser();
-    const QString floorFile = QDir(setting.workFolder).filePath(QStringLiteral("floor.cds"));
+    const QString floorFile = QDir(bench::folders().work).filePath(QStringLiteral("floor.cds"));
     int programs = 0;
 
     // A fresh copy of the user for every import, built before the clock runs.
     const auto importOnce = [&](const QString& path, int lines) {
-        Program program(programFolder(user, programs++));
+        Program program(user, programs++);
         const double seconds = secondsOf([&] { program.importFile(path); });
         program.checkImported(rows, lines, path);
         return seconds;
     };
     const auto floorOnce = [&](const std::vector<PasswordCsvRow>& records) {
         // The icon the program gives a new record.
-        const QString icon = QDir(setting.sourceData).filePath(QStringLiteral("Bmps/web.png"));
+        const QString icon = QDir(bench::folders().source).filePath(QStringLiteral("Bmps/web.png"));
         const double seconds = secondsOf([&] { appendDirectly(records, floorFile, icon); });
         check(QFile::remove(floorFile), "cannot remove the floor's table");
         return seconds;
@@ -381,13 +256,13 @@ void csvImportFigure(benchmark::State& state) {
         fewer.push_back(importOnce(fewerFile, kFewerLines));
         fewerFloor.push_back(floorOnce(fewerRows));
     }
-    const double whole = median(ours);
-    const double quarter = median(fewer);
+    const double whole = bench::median(ours);
+    const double quarter = bench::median(fewer);
     std::fprintf(stderr,
                  "passwords.csv_import: %d lines %.1f ms (%.2f us a line), %d lines %.1f ms "
                  "(%.2f us a line, floor %.1f ms); %.2f times the cost a line at %d lines\n",
                  kLines, whole * 1e3, whole * 1e6 / kLines, kFewerLines, quarter * 1e3,
-                 quarter * 1e6 / kFewerLines, median(fewerFloor) * 1e3,
+                 quarter * 1e6 / kFewerLines, bench::median(fewerFloor) * 1e3,
                  (whole / kLines) / (quarter / kFewerLines), kLines);
 }
 
@@ -395,47 +270,8 @@ const std::vector<bench::Figure> kFigures = {
     {"passwords.csv_import_20k", "1.5", 7, csvImportFigure},
 };
 
-int usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [--data <user folder>] [figure name prefix]\n", program);
-    return 2;
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
-    std::string prefix;
-    setting.dataFolder = QStringLiteral(LINKVALE_BENCH_DATA);
-    setting.sourceData = QStringLiteral(LINKVALE_SOURCE_DATA);
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--data" && i + 1 < argc)
-            setting.dataFolder = QString::fromLocal8Bit(argv[++i]);
-        else if (argument.rfind("-", 0) == 0 || !prefix.empty())
-            return usage(argv[0]);
-        else
-            prefix = argument;
-    }
-    // Another program's figures: nothing of ours to build or print.
-    if (!bench::anyFigureMatches(kFigures, prefix))
-        return 0;
-    setting.dataFolder = QFileInfo(setting.dataFolder).absoluteFilePath();
-    setting.sourceData = QFileInfo(setting.sourceData).absoluteFilePath();
-    const QString folders = QDir(setting.dataFolder).filePath(QStringLiteral("FavFolders.cds"));
-    if (!QFileInfo(folders).isFile()) {
-        std::fprintf(stderr, "no %s: generate the user folder first (bench/run does)\n",
-                     qPrintable(folders));
-        return 2;
-    }
-
-    // No display: the windows are built and painted offscreen.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int appArgc = 1;
-    QApplication app(appArgc, argv);
-    QTemporaryDir work;
-    if (!work.isValid()) {
-        std::fprintf(stderr, "cannot create a scratch folder\n");
-        return 1;
-    }
-    setting.workFolder = work.path();
-    return bench::runFigures(kFigures, prefix, argv[0]);
+    return bench::offscreenFigureMain(argc, argv, kFigures, QStringLiteral("FavFolders.cds"));
 }

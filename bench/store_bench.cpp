@@ -7,116 +7,52 @@
 // stdout carries only "figure=<name> ratio=<ours/floor> target=<target>"
 // lines; the times behind them go to stderr.
 
+#include "figure_harness.h"
+
 #include "store/table.h"
 #include "store/table_definitions.h"
 #include "store/table_error.h"
 #include "store/text_order.h"
 
-#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <functional>
-#include <map>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-#ifndef LINKVALE_BENCH_DATA
-#define LINKVALE_BENCH_DATA "bench/data/user"
-#endif
 
 namespace {
 
 using linkvale::Table;
 namespace Defs = linkvale::TableDefinitions;
 
-// --- what every figure shares ----------------------------------------------
+using linkvale::bench::check;
+using linkvale::bench::folders;
+using linkvale::bench::Pair;
+using linkvale::bench::secondsOf;
+using linkvale::bench::timeBoth;
 
-struct Setting {
-    QString dataFolder;
-    QString workFolder; // scratch files, removed on exit
-    std::string executable;
-};
-Setting setting;
-
-QString userFile(const QString& name) {
-    return QDir(setting.dataFolder).filePath(name);
-}
 QString urlsFile() {
-    return userFile(QStringLiteral("Urls.cds"));
+    return QDir(folders().data).filePath(QStringLiteral("Urls.cds"));
 }
 
 // A private copy, for figures that change the table: the data folder is
 // shared by every run and must stay as generated.
 QString workCopy(const QString& source, const QString& name) {
-    const QString target = QDir(setting.workFolder).filePath(name);
+    const QString target = QDir(folders().work).filePath(name);
     QFile::remove(target);
     if (!QFile::copy(source, target))
         throw std::runtime_error("cannot copy " + source.toStdString());
     return target;
 }
-
-void check(bool condition, const std::string& what) {
-    if (!condition)
-        throw std::runtime_error(what);
-}
-
-template <typename Job> double secondsOf(Job&& job) {
-    const auto start = std::chrono::steady_clock::now();
-    job();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Times both sides of a figure, alternating which runs first so neither
-// always finds the warmer caches. Returns {ours, floor} in seconds.
-template <typename Ours, typename Floor>
-std::pair<double, double> timeBoth(int& round, Ours&& ours, Floor&& floor) {
-    if (round++ % 2) {
-        const double floorTime = floor();
-        return {ours(), floorTime};
-    }
-    const double oursTime = ours();
-    return {oursTime, floor()};
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-// Per-iteration times of both sides; the figure uses their medians, which a
-// single disturbed iteration does not move.
-class Pair {
-public:
-    void add(benchmark::State& state, double ours, double floor) {
-        ours_.push_back(ours);
-        floor_.push_back(floor);
-        state.SetIterationTime(ours + floor);
-    }
-    void report(benchmark::State& state) const {
-        if (ours_.empty())
-            return;
-        state.counters["ours"] = median(ours_);
-        state.counters["floor"] = median(floor_);
-    }
-
-private:
-    std::vector<double> ours_;
-    std::vector<double> floor_;
-};
 
 // --- bare SQLite, for the floors --------------------------------------------
 
@@ -289,7 +225,7 @@ void openFigure(benchmark::State& state) {
 void saveFigure(benchmark::State& state) {
     const QString file = workCopy(urlsFile(), QStringLiteral("Urls.cds"));
     const std::string floorPath =
-        QFile::encodeName(QDir(setting.workFolder).filePath(QStringLiteral("floor_save.db")))
+        QFile::encodeName(QDir(folders().work).filePath(QStringLiteral("floor_save.db")))
             .toStdString();
     const std::string source = QFile::encodeName(file).toStdString();
     const std::string schema = recordsSchema(source);
@@ -378,7 +314,7 @@ void locateFigure(benchmark::State& state) {
         floorKeys.push_back(key.toStdString());
 
     const std::string indexed =
-        QFile::encodeName(QDir(setting.workFolder).filePath(QStringLiteral("floor_locate.db")))
+        QFile::encodeName(QDir(folders().work).filePath(QStringLiteral("floor_locate.db")))
             .toStdString();
     std::remove(indexed.c_str());
     const std::string source = QFile::encodeName(file).toStdString();
@@ -508,13 +444,21 @@ std::string runChild(const std::vector<std::string>& arguments) {
     return output;
 }
 
+std::string executablePath() {
+    char path[4096];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    check(length > 0, "cannot find this program's path");
+    return std::string(path, static_cast<std::size_t>(length));
+}
+
 void rssFigure(benchmark::State& state) {
+    const std::string executable = executablePath();
     const QString file = urlsFile();
     const double fileBytes = static_cast<double>(QFileInfo(file).size());
     double peak = 0;
     for (auto _ : state) {
         const std::string output =
-            runChild({setting.executable, "--rss", QFile::encodeName(file).toStdString()});
+            runChild({executable, "--rss", QFile::encodeName(file).toStdString()});
         long long bytes = 0;
         int records = 0;
         check(std::sscanf(output.c_str(), "%lld %d", &bytes, &records) == 2 && records >= 100'000,
@@ -527,82 +471,14 @@ void rssFigure(benchmark::State& state) {
     state.counters["floor"] = fileBytes;
 }
 
-// --- registry and report ----------------------------------------------------
-
-struct Figure {
-    const char* name;
-    const char* target;
-    const char* unit; // how the two sides are shown on stderr
-    int iterations;
-    void (*run)(benchmark::State&);
+const std::vector<linkvale::bench::Figure> kFigures = {
+    {"store.open_100k", "1.3", 7, openFigure},
+    {"store.save_100k", "1.3", 5, saveFigure},
+    {"store.resort_100k", "0.05", 7, resortFigure},
+    {"store.locate_100k", "1.0", 15, locateFigure},
+    {"store.filter_count_100k", "1.0", 31, filterCountFigure},
+    {"store.rss_100k", "2.5", 3, rssFigure, linkvale::bench::Unit::bytes},
 };
-
-const Figure kFigures[] = {
-    {"store.open_100k", "1.3", "s", 7, openFigure},
-    {"store.save_100k", "1.3", "s", 5, saveFigure},
-    {"store.resort_100k", "0.05", "s", 7, resortFigure},
-    {"store.locate_100k", "1.0", "s", 15, locateFigure},
-    {"store.filter_count_100k", "1.0", "s", 31, filterCountFigure},
-    {"store.rss_100k", "2.5", "bytes", 3, rssFigure},
-};
-
-struct Outcome {
-    bool failed = false;
-    std::string error;
-    double ours = 0;
-    double floor = 0;
-};
-
-// Collects the runs instead of printing them: stdout is for figures only.
-class Collector : public benchmark::BenchmarkReporter {
-public:
-    bool ReportContext(const Context&) override { return true; }
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            Outcome& outcome = outcomes[run.run_name.function_name];
-            outcome.failed = run.error_occurred;
-            outcome.error = run.error_message;
-            const auto ours = run.counters.find("ours");
-            const auto floor = run.counters.find("floor");
-            if (ours != run.counters.end() && floor != run.counters.end()) {
-                outcome.ours = ours->second.value;
-                outcome.floor = floor->second.value;
-            }
-        }
-    }
-    std::map<std::string, Outcome> outcomes;
-};
-
-std::string regexEscaped(const std::string& text) {
-    std::string escaped;
-    for (const char c : text) {
-        if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos)
-            escaped += '\\';
-        escaped += c;
-    }
-    return escaped;
-}
-
-std::string shown(double value, const std::string& unit) {
-    char text[64];
-    if (unit == "s")
-        std::snprintf(text, sizeof text, "%.3f ms", value * 1e3);
-    else
-        std::snprintf(text, sizeof text, "%.1f MB", value / 1e6);
-    return text;
-}
-
-std::string executablePath() {
-    char path[4096];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    check(length > 0, "cannot find this program's path");
-    return std::string(path, static_cast<std::size_t>(length));
-}
-
-int usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [--data <user folder>] [figure name prefix]\n", program);
-    return 2;
-}
 
 } // namespace
 
@@ -615,74 +491,5 @@ int main(int argc, char* argv[]) {
             return 1;
         }
     }
-
-    std::string prefix;
-    setting.dataFolder = QStringLiteral(LINKVALE_BENCH_DATA);
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--data" && i + 1 < argc)
-            setting.dataFolder = QString::fromLocal8Bit(argv[++i]);
-        else if (argument.rfind("-", 0) == 0 || !prefix.empty())
-            return usage(argv[0]);
-        else
-            prefix = argument;
-    }
-    if (!QFileInfo(urlsFile()).isFile()) {
-        std::fprintf(stderr, "no %s: generate the user folder first (bench/run does)\n",
-                     qPrintable(urlsFile()));
-        return 2;
-    }
-    QTemporaryDir work;
-    if (!work.isValid()) {
-        std::fprintf(stderr, "cannot create a scratch folder\n");
-        return 1;
-    }
-    setting.workFolder = work.path();
-    setting.executable = executablePath();
-
-    for (const Figure& figure : kFigures) {
-        const auto run = figure.run;
-        benchmark::RegisterBenchmark(figure.name,
-                                     [run](benchmark::State& state) {
-                                         try {
-                                             run(state);
-                                         } catch (const std::exception& error) {
-                                             state.SkipWithError(error.what());
-                                         }
-                                     })
-            ->Iterations(figure.iterations)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
-    }
-    std::string filter = "--benchmark_filter=^" + regexEscaped(prefix);
-    std::vector<char*> benchmarkArgs{argv[0], filter.data()};
-    int benchmarkArgc = static_cast<int>(benchmarkArgs.size());
-    benchmark::Initialize(&benchmarkArgc, benchmarkArgs.data());
-    Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-
-    int failures = 0;
-    for (const Figure& figure : kFigures) {
-        const auto found = collector.outcomes.find(figure.name);
-        if (found == collector.outcomes.end())
-            continue;
-        const Outcome& outcome = found->second;
-        if (outcome.failed || outcome.floor <= 0) {
-            std::fprintf(stderr, "%s: FAILED: %s\n", figure.name, outcome.error.c_str());
-            ++failures;
-            continue;
-        }
-        const double ratio = outcome.ours / outcome.floor;
-        std::fprintf(stderr, "%s: ours %s, floor %s (%s)\n", figure.name,
-                     shown(outcome.ours, figure.unit).c_str(),
-                     shown(outcome.floor, figure.unit).c_str(),
-                     ratio <= std::stod(figure.target) ? "meets the target" : "MISSES the target");
-        // Three decimals, or three significant digits for ratios far below 1.
-        std::printf(ratio >= 0.01 ? "figure=%s ratio=%.3f target=%s\n"
-                                  : "figure=%s ratio=%.3g target=%s\n",
-                    figure.name, ratio, figure.target);
-        std::fflush(stdout);
-    }
-    return failures ? 1 : 0;
+    return linkvale::bench::figureMain(argc, argv, kFigures, QStringLiteral("Urls.cds"));
 }

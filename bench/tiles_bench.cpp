@@ -6,11 +6,9 @@
 // stdout carries only "figure=<name> ratio=<ours/floor> target=<target>"
 // lines; the times behind them go to stderr.
 
-#include "figure_harness.h"
+#include "bench_program.h"
 
 #include "app/main_window.h"
-#include "app/program_windows.h"
-#include "app/sign_on_dialog.h"
 #include "bookmarks/bookmarks_tab.h"
 #include "store/table.h"
 #include "store/table_definitions.h"
@@ -19,26 +17,16 @@
 #include "tiles/tile_list.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTemporaryDir>
 
-#include <cstdio>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
-
-#ifndef LINKVALE_BENCH_DATA
-#define LINKVALE_BENCH_DATA "bench/data/user"
-#endif
-#ifndef LINKVALE_SOURCE_DATA
-#define LINKVALE_SOURCE_DATA "data"
-#endif
 
 namespace {
 
@@ -49,124 +37,27 @@ using bench::timeBoth;
 
 constexpr int kSmallBookmarks = 100;
 
-struct Setting {
-    QString dataFolder; // the generated user folder
-    QString sourceData; // the program's own pictures and styles
-    QString workFolder; // program folders, removed on exit
-};
-Setting setting;
-
-// No message box may come up while the figures run: every one is kept, and
-// fails the figure that caused it.
-class QuietPrompter : public Prompter {
-public:
-    void warning(const QString& text) override { messages.append(text); }
-    bool question(const QString& text) override {
-        messages.append(text);
-        return true;
-    }
-    void error(const QString& text) override { messages.append(text); }
-    QString openFileName(const QString&, const QString&, int) override { return {}; }
-
-    QStringList messages;
-};
-
-// A clicked bookmark's page goes nowhere: there is no browser to start.
-class NoBrowser : public PageOpener {
-public:
-    void open(const QString&) override {}
-};
-
-void copyFiles(const QString& from, const QString& to) {
-    check(QDir().mkpath(to), "cannot create " + to.toStdString());
-    const QDir source(from);
-    const QStringList files = source.entryList(QDir::Files);
-    check(!files.isEmpty(), "no files in " + from.toStdString());
-    for (const QString& file : files)
-        check(QFile::copy(source.filePath(file), QDir(to).filePath(file)),
-              "cannot copy " + source.filePath(file).toStdString());
-}
-
-// Every `step`th bookmark of the generated table, so the few still span its
-// folders, dates and record sizes.
-void writeFewBookmarks(const QString& from, const QString& to, int count) {
-    Table all(TableDefinitions::urls());
-    all.setFileName(from);
-    all.open();
-    Table few(TableDefinitions::urls());
-    few.setFileName(to);
-    few.createEmpty();
-    const int step = all.recordCount() / count;
-    int index = 0;
-    all.forEachRecord([&](const Table::RecordView& record) {
-        if (index++ % step != 0 || few.recordCount() >= count)
-            return;
-        few.append();
-        for (int field = 0; field < all.fieldCount(); ++field) {
-            const FieldDef& def = all.fields().at(field);
-            if (def.type != FieldType::AutoIncrement)
-                few.setField(def.name, record.field(field));
-        }
-        few.post();
-    });
-    check(few.recordCount() == count, "cannot write the small bookmark table");
-    few.close();
-}
-
-// A program folder with the program's pictures and styles and a Samples user
-// whose tables are those of the generated user folder; `bookmarks` > 0 keeps
-// only that many bookmarks.
+// A program folder whose Samples user holds the generated user's tables;
+// `bookmarks` > 0 keeps only that many bookmarks.
 QString programFolder(const QString& name, int bookmarks) {
-    const QString root = QDir(setting.workFolder).filePath(name);
-    copyFiles(setting.sourceData + QStringLiteral("/Bmps"), root + QStringLiteral("/Bmps"));
-    copyFiles(setting.sourceData + QStringLiteral("/Styles"), root + QStringLiteral("/Styles"));
-    const QString user = root + QStringLiteral("/Samples");
-    copyFiles(setting.dataFolder, user);
+    const QString root = bench::programFolder(name, bench::folders().data);
     if (bookmarks > 0) {
-        const QString urls = user + QStringLiteral("/Urls.cds");
+        const QString urls = root + QStringLiteral("/Samples/Urls.cds");
         check(QFile::remove(urls), "cannot replace " + urls.toStdString());
-        writeFewBookmarks(QDir(setting.dataFolder).filePath(QStringLiteral("Urls.cds")), urls,
-                          bookmarks);
+        bench::writeFewRecords(TableDefinitions::urls(),
+                               QDir(bench::folders().data).filePath(QStringLiteral("Urls.cds")),
+                               urls, bookmarks);
     }
     return root;
 }
 
-// The program, built as it starts and signed on as Samples without a window
-// on the screen.
-class Program {
+// The program showing its BookMarks tab.
+class Program : public bench::SignedOnProgram {
 public:
-    explicit Program(const QString& root) {
-        const QString previous = QDir::currentPath();
-        QDir::setCurrent(root); // the program folder is where the program starts
-        windows_ = std::make_unique<ProgramWindows>(globals_, prompter_, pages_);
-        QDir::setCurrent(previous);
-        main().session().signOn = [this] {
-            TDBLogin1& window = windows_->signOnWindow();
-            window.FormActivate();
-            window.UserID->setText(QStringLiteral("Samples"));
-            window.Password->clear();
-            window.OKBtnClick();
-            return true;
-        };
-        main().resize(1078, 645);
-        main().FormShow();
-        checkQuiet("signing on");
-    }
-    ~Program() {
-        main().closeAllTables();
-        windows_.reset();
-    }
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
+    using SignedOnProgram::SignedOnProgram;
 
-    TLinkvale1& main() { return windows_->mainWindow(); }
     BookmarksTab& bookmarks() { return *main().TabItem2; }
     Table& urls() { return main().tables().ClientDataSet2; }
-
-    void checkQuiet(const std::string& when) {
-        check(prompter_.messages.isEmpty(),
-              when + ": the program said \"" + prompter_.messages.join(" / ").toStdString() + "\"");
-    }
 
     // The BookMarks tab's sort menu entry.
     QAction& sortEntry(const QString& text) {
@@ -175,12 +66,6 @@ public:
                 return *action;
         throw std::runtime_error("no sort menu entry " + text.toStdString());
     }
-
-private:
-    Globals globals_;
-    QuietPrompter prompter_;
-    NoBrowser pages_;
-    std::unique_ptr<ProgramWindows> windows_;
 };
 
 // Built on first use and shared by the figures; destroyed before the
@@ -321,7 +206,7 @@ void recordClickFigure(benchmark::State& state) {
 
 // A list as the BookMarks tab holds it, its tiles showing the program's pictures in turn.
 void fillTiles(TileList& list, int count) {
-    const QString folder = setting.sourceData + QStringLiteral("/Bmps/");
+    const QString folder = bench::folders().source + QStringLiteral("/Bmps/");
     QStringList pictures;
     for (const QString& file : QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files))
         pictures.append(folder + file);
@@ -386,51 +271,11 @@ const std::vector<bench::Figure> kFigures = {
     {"tiles.page_flip", "1.2", 15, pageFlipFigure},
 };
 
-int usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [--data <user folder>] [figure name prefix]\n", program);
-    return 2;
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
-    std::string prefix;
-    setting.dataFolder = QStringLiteral(LINKVALE_BENCH_DATA);
-    setting.sourceData = QStringLiteral(LINKVALE_SOURCE_DATA);
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--data" && i + 1 < argc)
-            setting.dataFolder = QString::fromLocal8Bit(argv[++i]);
-        else if (argument.rfind("-", 0) == 0 || !prefix.empty())
-            return usage(argv[0]);
-        else
-            prefix = argument;
-    }
-    // Another program's figures: nothing of ours to build or print.
-    if (!bench::anyFigureMatches(kFigures, prefix))
-        return 0;
-    setting.dataFolder = QFileInfo(setting.dataFolder).absoluteFilePath();
-    setting.sourceData = QFileInfo(setting.sourceData).absoluteFilePath();
-    const QString urls = QDir(setting.dataFolder).filePath(QStringLiteral("Urls.cds"));
-    if (!QFileInfo(urls).isFile()) {
-        std::fprintf(stderr, "no %s: generate the user folder first (bench/run does)\n",
-                     qPrintable(urls));
-        return 2;
-    }
-
-    // No display: the windows are built and painted offscreen.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int appArgc = 1;
-    QApplication app(appArgc, argv);
-    QTemporaryDir work;
-    if (!work.isValid()) {
-        std::fprintf(stderr, "cannot create a scratch folder\n");
-        return 1;
-    }
-    setting.workFolder = work.path();
-
-    const int status = bench::runFigures(kFigures, prefix, argv[0]);
-    smallProgram_.reset();
-    bigProgram_.reset();
-    return status;
+    return bench::offscreenFigureMain(argc, argv, kFigures, QStringLiteral("Urls.cds"), [] {
+        smallProgram_.reset();
+        bigProgram_.reset();
+    });
 }
