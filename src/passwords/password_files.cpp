@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 namespace linkvale {
 
@@ -115,8 +116,17 @@ void PasswordFiles::importFile(const QString& fileName) {
         PasswordCsvReader reader(file);
         reader.readHeader();
         {
-            // The tab's boxes follow the table once, at the end.
+            // The tab's boxes follow the table once, at the end; the records
+            // go in in stored order and are sorted once, at the end, rather
+            // than each put in its place as it comes.
             ControlsDisabled quiet(passwords);
+            const QString sortKey = passwords.sortKey();
+            passwords.setSortKey(QString());
+            const auto sortAgain = qScopeGuard([&] {
+                if (passwords.state() != Table::State::Browsing)
+                    passwords.cancel();
+                passwords.setSortKey(sortKey);
+            });
             const auto field = [&](const char* fieldName) {
                 return passwords.fieldIndex(QLatin1String(fieldName));
             };

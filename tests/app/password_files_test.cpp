@@ -120,6 +120,10 @@ TEST_F(PasswordFilesTest, AnExportedFileComesBackIntoTheImportFolderOnce) {
     EXPECT_TRUE(QFile::exists(csv)) << "No keeps the file";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
     EXPECT_EQ(importFolders(), 1);
+    EXPECT_EQ(table().text(QStringLiteral("URLPassName")), QStringLiteral("Hotel"));
+    EXPECT_EQ(table().text(QStringLiteral("Folder")), kImported)
+        << "the cursor stands on the last record imported";
+    EXPECT_EQ(table().sortKey(), QStringLiteral("URLPassLoct"));
     const QList<LogIn> expected = {
         {"Airline", "https://air.example/", "flyer", "up high"},
         {"Bank", "https://bank.example/", "ann, the \"admin\"", "s3c,ret"},
