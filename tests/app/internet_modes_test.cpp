@@ -1,4 +1,5 @@
 #include "browsing_fixture.h"
+#include "user_input.h"
 
 #include "bookmarks/group_editor.h"
 #include "bookmarks/search_engine_rules.h"
@@ -138,27 +139,9 @@ protected:
         return texts;
     }
 
-    static void drop(QWidget* target, const QString& text) {
-        QMimeData data;
-        data.setText(text);
-        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
-        QDragEnterEvent enter(QPoint(2, 2), offered, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &enter);
-        EXPECT_TRUE(enter.isAccepted());
-        QDropEvent release(QPointF(2, 2), offered, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &release);
-        EXPECT_EQ(release.dropAction(), Qt::LinkAction);
-        QCoreApplication::processEvents();
-    }
     static void focus(QWidget* control) {
         QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
         QCoreApplication::sendEvent(control, &in);
-    }
-    static void doubleClick(QWidget* control) {
-        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(3, 3),
-                          control->mapToGlobal(QPointF(3, 3)), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(control, &click);
     }
 };
 
@@ -351,8 +334,8 @@ TEST_P(SearchEngineDropTest, StoresADroppedAddressOnce) {
     const QString url = QString::fromUtf8(GetParam().url);
     internet().Edit30->setText(inIconFolder(GetParam().iconBox));
 
-    drop(engineList().lineEdit(), url);
-    drop(internet().Edit3, url);
+    dropText(engineList().lineEdit(), url);
+    dropText(internet().Edit3, url);
 
     ASSERT_EQ(engines().recordCount(), 1);
     EXPECT_EQ(engineField(url, "SearchName"), url);

@@ -2,6 +2,7 @@
 
 #include "passwords/password_file_windows.h"
 #include "store/password_scrambler.h"
+#include "user_input.h"
 
 #include <QApplication>
 #include <QFile>
@@ -250,9 +251,7 @@ TEST_F(PasswordFilesTest, ThePasswordBoxFollowsTheRecordAndItsMask) {
 
     EXPECT_EQ(box->echoMode(), QLineEdit::Password);
     for (QLineEdit::EchoMode expected : {QLineEdit::Normal, QLineEdit::Password}) {
-        QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(3, 3), QPointF(3, 3),
-                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(box, &doubleClick);
+        doubleClick(box);
         EXPECT_EQ(box->echoMode(), expected);
     }
 

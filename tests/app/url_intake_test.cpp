@@ -6,6 +6,7 @@
 #include "options/options_window.h"
 #include "store/date_key.h"
 #include "tiles/editing_panel.h"
+#include "user_input.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -24,26 +25,6 @@ using namespace linkvale::testing;
 namespace {
 
 const QDateTime kNow(QDate(2025, 3, 5), QTime(9, 7, 3));
-
-// Drags data onto a widget and drops it there, as a drag from another
-// program ends, then lets the intake that the drop queued run.
-void dropOn(QWidget* target, QMimeData& data) {
-    const Qt::DropActions offered = Qt::CopyAction | Qt::LinkAction | Qt::MoveAction;
-    QDragEnterEvent enter(QPoint(5, 5), offered, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &enter);
-    ASSERT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(5, 5), offered, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &drop);
-    EXPECT_TRUE(drop.isAccepted());
-    EXPECT_EQ(drop.dropAction(), Qt::LinkAction);
-    QCoreApplication::processEvents();
-}
-
-void dropText(QWidget* target, const QString& text) {
-    QMimeData data;
-    data.setText(text);
-    dropOn(target, data);
-}
 
 class UrlIntakeTest : public BrowsingTest {
 protected:
