@@ -1,6 +1,6 @@
 #include "app/sign_on_dialog.h"
 
-#include "app/dialog_parts.h"
+#include "platform/dialog_parts.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -23,18 +23,21 @@ void StatusBarProgress::begin(const QString& text, int total) {
     bar_.setValue(0);
     bar_.setVisible(true);
     showText(text);
-    sinceRepaint_.start();
-    keepWindowLive();
+    repaintNow();
 }
 
 void StatusBarProgress::step(int done, const QString& text) {
-    if (sinceRepaint_.elapsed() < kRepaintMilliseconds)
+    if (!repaintDue())
         return;
     bar_.setValue(done);
     if (!text.isEmpty())
         showText(text);
-    keepWindowLive();
-    sinceRepaint_.restart();
+    repaintNow();
+}
+
+void StatusBarProgress::keepWindowLive() {
+    if (repaintDue())
+        repaintNow();
 }
 
 void StatusBarProgress::end(const QString& text) {
@@ -52,8 +55,13 @@ void StatusBarProgress::showText(const QString& text) {
     message_.setVisible(true);
 }
 
-void StatusBarProgress::keepWindowLive() {
+bool StatusBarProgress::repaintDue() const {
+    return !sinceRepaint_.isValid() || sinceRepaint_.elapsed() >= kRepaintMilliseconds;
+}
+
+void StatusBarProgress::repaintNow() {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    sinceRepaint_.start();
 }
 
 } // namespace linkvale

@@ -20,10 +20,12 @@ public:
     void begin(const QString& text, int total) override;
     void step(int done, const QString& text = QString()) override;
     void end(const QString& text) override;
+    void keepWindowLive() override;
 
 private:
     void showText(const QString& text);
-    void keepWindowLive();
+    bool repaintDue() const;
+    void repaintNow();
 
     QLabel& message_;
     QProgressBar& bar_;

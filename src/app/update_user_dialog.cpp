@@ -1,8 +1,8 @@
 #include "app/update_user_dialog.h"
 
-#include "app/dialog_parts.h"
 #include "app/style_sheet.h"
 #include "app/user_rules.h"
+#include "platform/dialog_parts.h"
 #include "store/password_scrambler.h"
 #include "store/table_error.h"
 

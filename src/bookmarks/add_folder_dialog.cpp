@@ -1,6 +1,7 @@
 #include "bookmarks/add_folder_dialog.h"
 
-#include <QHBoxLayout>
+#include "platform/dialog_parts.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,28 +23,16 @@ TAddFolder1::TAddFolder1(Globals& globals, Prompter& prompter, QWidget* parent)
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    HelpBtn = new QPushButton(QStringLiteral("Help"), this);
-    HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
-    HelpBtn->setAutoDefault(false);
-    CloseBtn = new QPushButton(QStringLiteral("Close"), this);
-    CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
-    CloseBtn->setAutoDefault(false);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addSpacing(4);
     layout->addWidget(Edit1);
     layout->addWidget(Label2);
-    auto* row = new QHBoxLayout;
-    row->addWidget(HelpBtn);
-    row->addStretch(1);
-    row->addWidget(OKBtn);
-    row->addWidget(CloseBtn);
-    layout->addSpacing(6);
-    layout->addLayout(row);
+    const DialogButtons buttons =
+        addDialogButtons(layout, this, {QStringLiteral("Close"), QStringLiteral("CloseBtn"), true});
+    OKBtn = buttons.ok;
+    CloseBtn = buttons.cancel;
+    HelpBtn = buttons.help;
     setMinimumWidth(400);
 
     connect(OKBtn, &QPushButton::clicked, this, &TAddFolder1::OKBtnClick);

@@ -1,7 +1,8 @@
 #include "bookmarks/add_url_dialog.h"
 
+#include "platform/dialog_parts.h"
+
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -25,21 +26,13 @@ TADDUrl1::TADDUrl1(Globals& globals, QWidget* parent) : QDialog(parent), globals
     for (QRadioButton* choice : {RDBOOKMRK, RDPASSWORD, RDLIST})
         choices->addWidget(choice);
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setAutoDefault(false);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GroupBox1);
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addWidget(OKBtn);
-    row->addWidget(CancelBtn);
-    layout->addSpacing(6);
-    layout->addLayout(row);
+    DialogButtonRow withoutHelp;
+    withoutHelp.withHelp = false;
+    const DialogButtons buttons = addDialogButtons(layout, this, withoutHelp);
+    OKBtn = buttons.ok;
+    CancelBtn = buttons.cancel;
     setMinimumWidth(300);
 
     connect(OKBtn, &QPushButton::clicked, this, &TADDUrl1::OKBtnClick);

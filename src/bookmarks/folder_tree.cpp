@@ -18,8 +18,6 @@ namespace linkvale {
 
 namespace {
 
-const QString kFolderMode = QStringLiteral("Add Folders");
-
 QString pairFilter(const QString& parentField, const QString& parent, const QString& folder) {
     return QLatin1Char('[') + parentField + QStringLiteral("] = ") + quoteFilterValue(parent) +
            QStringLiteral(" AND [Folder] = ") + quoteFilterValue(folder);
@@ -40,17 +38,10 @@ FolderTree::FolderTree(InternetTab& tab, Tables& tables, MainWindowState& state,
     for (QCheckBox* box : {tab_.CHKBOOK, tab_.CHKEMAIL, tab_.CHKPASS})
         connect(box, &QCheckBox::clicked, this, &FolderTree::kindBoxClicked);
 
-    const auto inFolderMode = [this](void (FolderTree::*action)()) {
-        return [this, action] {
-            if (tab_.TICMBMODE->currentText() == kFolderMode)
-                (this->*action)();
-        };
-    };
-    connect(tab_.TIAddBtn, &QToolButton::clicked, this, inFolderMode(&FolderTree::addFolder));
-    connect(tab_.TIEditBtn, &QToolButton::clicked, this, inFolderMode(&FolderTree::editFolder));
-    connect(tab_.TISaveBtn, &QToolButton::clicked, this, inFolderMode(&FolderTree::SaveFolder));
-    connect(tab_.TIUndoBtn, &QToolButton::clicked, this, inFolderMode(&FolderTree::undoFolder));
-    connect(tab_.TIDelBtn, &QToolButton::clicked, this, inFolderMode(&FolderTree::deleteFolder));
+    tab_.connectModeActions(InternetTab::FolderMode, this,
+                            {[this] { addFolder(); }, [this] { editFolder(); },
+                             [this] { SaveFolder(); }, [this] { undoFolder(); },
+                             [this] { deleteFolder(); }});
 }
 
 bool FolderTree::eventFilter(QObject* watched, QEvent* event) {
@@ -66,7 +57,7 @@ bool FolderTree::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FolderTree::chooseFolderMode() {
-    tab_.TICMBMODE->setCurrentText(kFolderMode);
+    tab_.TICMBMODE->setCurrentText(InternetTab::FolderMode);
 }
 
 bool FolderTree::isInserting() const {

@@ -15,11 +15,7 @@
 
 namespace linkvale {
 
-namespace {
-
-const QString kGroupMode = QStringLiteral("Add Group");
-
-} // namespace
+namespace {} // namespace
 
 GroupEditor::GroupEditor(InternetTab& tab, Tables& tables, MainWindowState& state,
                          Prompter& prompter, QObject* parent)
@@ -39,22 +35,15 @@ GroupEditor::GroupEditor(InternetTab& tab, Tables& tables, MainWindowState& stat
     for (QObject* control : std::initializer_list<QObject*>{tab_.CMBGROUP1, nameEdit, tab_.Edit2})
         control->installEventFilter(this);
 
-    const auto inGroupMode = [this](void (GroupEditor::*action)()) {
-        return [this, action] {
-            if (tab_.TICMBMODE->currentText() == kGroupMode)
-                (this->*action)();
-        };
-    };
-    connect(tab_.TIAddBtn, &QToolButton::clicked, this, inGroupMode(&GroupEditor::addGroup));
-    connect(tab_.TIEditBtn, &QToolButton::clicked, this, inGroupMode(&GroupEditor::editGroup));
-    connect(tab_.TISaveBtn, &QToolButton::clicked, this, inGroupMode(&GroupEditor::saveGroup));
-    connect(tab_.TIUndoBtn, &QToolButton::clicked, this, inGroupMode(&GroupEditor::undoGroup));
-    connect(tab_.TIDelBtn, &QToolButton::clicked, this, inGroupMode(&GroupEditor::deleteGroup));
+    tab_.connectModeActions(InternetTab::GroupMode, this,
+                            {[this] { addGroup(); }, [this] { editGroup(); },
+                             [this] { saveGroup(); }, [this] { undoGroup(); },
+                             [this] { deleteGroup(); }});
 }
 
 bool GroupEditor::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn)
-        tab_.TICMBMODE->setCurrentText(kGroupMode);
+        tab_.TICMBMODE->setCurrentText(InternetTab::GroupMode);
     return QObject::eventFilter(watched, event);
 }
 

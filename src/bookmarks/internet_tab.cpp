@@ -60,8 +60,7 @@ void InternetTab::buildToolBar() {
     TICMBMODE = new QComboBox(toolBar());
     TICMBMODE->setObjectName(QStringLiteral("TICMBMODE"));
     TICMBMODE->setToolTip(QStringLiteral("Add Folders, Groups, or Search Engine"));
-    TICMBMODE->addItems({QStringLiteral("Add Folders"), QStringLiteral("Add Group"),
-                         QStringLiteral("Add Search Engine Urls")});
+    TICMBMODE->addItems({FolderMode, GroupMode, SearchEngineMode});
     toolBar()->addWidget(TICMBMODE);
 }
 
@@ -110,6 +109,20 @@ void InternetTab::buildPanel() {
         QStringLiteral("Double Click to find Special Icon n for Search Engine"));
 
     Panel1->layout = [this] { LayoutInternetTab(); };
+}
+
+void InternetTab::connectModeActions(const QString& mode, QObject* context,
+                                     const ModeActions& actions) {
+    const std::pair<QToolButton*, std::function<void()>> buttons[] = {{TIAddBtn, actions.add},
+                                                                      {TIEditBtn, actions.edit},
+                                                                      {TISaveBtn, actions.save},
+                                                                      {TIUndoBtn, actions.undo},
+                                                                      {TIDelBtn, actions.remove}};
+    for (const auto& [button, action] : buttons)
+        connect(button, &QToolButton::clicked, context, [this, mode, action] {
+            if (action && TICMBMODE->currentText() == mode)
+                action();
+        });
 }
 
 void InternetTab::LayoutInternetTab() {

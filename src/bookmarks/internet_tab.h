@@ -2,6 +2,8 @@
 
 #include "tiles/record_tab.h"
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -19,6 +21,22 @@ class InternetTab : public RecordTab {
     Q_OBJECT
 public:
     explicit InternetTab(QWidget* parent = nullptr);
+
+    // The entries of the mode box; the toolbar acts on the table of the one shown.
+    static inline const QString FolderMode = QStringLiteral("Add Folders");
+    static inline const QString GroupMode = QStringLiteral("Add Group");
+    static inline const QString SearchEngineMode = QStringLiteral("Add Search Engine Urls");
+
+    // What the toolbar's Add, Edit, Save, Undo and Delete do in one mode;
+    // each runs only while the mode box shows that mode.
+    struct ModeActions {
+        std::function<void()> add;
+        std::function<void()> edit;
+        std::function<void()> save;
+        std::function<void()> undo;
+        std::function<void()> remove;
+    };
+    void connectModeActions(const QString& mode, QObject* context, const ModeActions& actions);
 
     void LayoutInternetTab();
     // The dividing lines take the colour of the top bar's captions.

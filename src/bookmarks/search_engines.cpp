@@ -24,7 +24,6 @@ namespace linkvale {
 
 namespace {
 
-const QString kSearchMode = QStringLiteral("Add Search Engine Urls");
 const QString kDialogTitle = QStringLiteral("Select Icon or Picture");
 const QString kIconButtonFilter =
     QStringLiteral("Bitmaps|*.bmp|Icons|*.ico;*.icns|Other Picture Files|*.jpg;*.png;*.tif;"
@@ -68,29 +67,17 @@ SearchEngines::SearchEngines(InternetTab& tab, Tables& tables, MainWindowState& 
     drops->watch(box->lineEdit());
     drops->watch(tab_.Edit3);
 
-    const auto inSearchMode = [this](void (SearchEngines::*action)()) {
-        return [this, action] {
-            if (tab_.TICMBMODE->currentText() == kSearchMode)
-                (this->*action)();
-        };
-    };
-    connect(tab_.TIAddBtn, &QToolButton::clicked, this,
-            inSearchMode(&SearchEngines::addSearchEngine));
-    connect(tab_.TIEditBtn, &QToolButton::clicked, this,
-            inSearchMode(&SearchEngines::editSearchEngine));
-    connect(tab_.TISaveBtn, &QToolButton::clicked, this,
-            inSearchMode(&SearchEngines::SaveSearchEngine));
-    connect(tab_.TIUndoBtn, &QToolButton::clicked, this,
-            inSearchMode(&SearchEngines::undoSearchEngine));
-    connect(tab_.TIDelBtn, &QToolButton::clicked, this,
-            inSearchMode(&SearchEngines::deleteSearchEngine));
+    tab_.connectModeActions(InternetTab::SearchEngineMode, this,
+                            {[this] { addSearchEngine(); }, [this] { editSearchEngine(); },
+                             [this] { SaveSearchEngine(); }, [this] { undoSearchEngine(); },
+                             [this] { deleteSearchEngine(); }});
     connect(tab_.TISrhIconBtn, &QToolButton::clicked, this, &SearchEngines::TISrhIconBtnClick);
 }
 
 bool SearchEngines::eventFilter(QObject* watched, QEvent* event) {
     QComboBox* box = tab_.CMBSEARCHENG;
     if (event->type() == QEvent::FocusIn) {
-        tab_.TICMBMODE->setCurrentText(kSearchMode);
+        tab_.TICMBMODE->setCurrentText(InternetTab::SearchEngineMode);
     } else if (event->type() == QEvent::MouseButtonDblClick) {
         if (watched == box || watched == box->lineEdit())
             CMBSEARCHENGDblClick();

@@ -9,9 +9,7 @@
 #include "store/scoped_flag.h"
 #include "store/table_error.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QPair>
@@ -36,21 +34,6 @@ QString joined(const QString& directory, const QString& name) {
     return directory.endsWith(kSeparator) ? directory + name : directory + kSeparator + name;
 }
 
-// Lets the window repaint now and then while the folders are listed.
-class Repaints {
-public:
-    Repaints() { since_.start(); }
-    void now() {
-        if (since_.elapsed() < 100 || QCoreApplication::instance() == nullptr)
-            return;
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        since_.restart();
-    }
-
-private:
-    QElapsedTimer since_;
-};
-
 using FolderKey = QPair<QString, QString>; // ParentFldr, Folder
 
 } // namespace
@@ -62,8 +45,8 @@ FavoritesExchange::FavoritesExchange(Tables& tables, MainWindowState& state, Pro
 void FavoritesExchange::ScanFavorites() {
     if (hooks.LoadFavoritesTiles)
         hooks.LoadFavoritesTiles(state_.STARTPATH);
-    Repaints repaints;
-    ScanFavoriteFolders(state_.STARTPATH, state_.TOTFINDARR, folders_, [&] { repaints.now(); });
+    ScanFavoriteFolders(state_.STARTPATH, state_.TOTFINDARR, folders_,
+                        [this] { progress_.keepWindowLive(); });
 }
 
 void FavoritesExchange::step(const QString& text) {

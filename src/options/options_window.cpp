@@ -1,9 +1,10 @@
 #include "options/options_window.h"
 
+#include "platform/dialog_parts.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,21 +51,12 @@ TSetOptn1::TSetOptn1(QWidget* parent) : QDialog(parent) {
     TabControl1->addTab(general, QStringLiteral("General"));
     TabControl1->addTab(internet, QStringLiteral("Internet"));
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    HelpBtn = new QPushButton(QStringLiteral("Help"), this);
-    HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TabControl1, 1);
-    auto* row = new QHBoxLayout;
-    row->addWidget(HelpBtn);
-    row->addStretch(1);
-    row->addWidget(OKBtn);
-    row->addWidget(CancelBtn);
-    layout->addLayout(row);
+    const DialogButtons buttons = addDialogButtons(layout, this);
+    OKBtn = buttons.ok;
+    CancelBtn = buttons.cancel;
+    HelpBtn = buttons.help;
     resize(520, 520);
 
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,10 +1,10 @@
 #include "passwords/password_file_windows.h"
 
+#include "platform/dialog_parts.h"
 #include "platform/prompter.h"
 
 #include <QDir>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,13 +19,6 @@ QLabel* wrappedLabel(const char* name, const QString& text, QWidget* parent) {
     label->setObjectName(QString::fromLatin1(name));
     label->setWordWrap(true);
     return label;
-}
-
-QPushButton* button(const char* name, const QString& text, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
 }
 
 } // namespace
@@ -46,11 +39,6 @@ PasswordFileWindow::PasswordFileWindow(const char* name, const QString& caption,
                                   : QStringLiteral("Double Click to choose the CSV File"));
     Edit1->installEventFilter(this);
     Label3 = wrappedLabel("Label3", finish, this);
-    OKBtn = button("OKBtn", QStringLiteral("OK"), this);
-    OKBtn->setDefault(true);
-    CancelBtn = button("CancelBtn", QStringLiteral("Cancel"), this);
-    HelpBtn = button("HelpBtn", QStringLiteral("Help"), this);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addSpacing(6);
@@ -58,13 +46,10 @@ PasswordFileWindow::PasswordFileWindow(const char* name, const QString& caption,
     layout->addWidget(Edit1);
     layout->addSpacing(6);
     layout->addWidget(Label3);
-    auto* row = new QHBoxLayout;
-    row->addWidget(HelpBtn);
-    row->addStretch(1);
-    row->addWidget(OKBtn);
-    row->addWidget(CancelBtn);
-    layout->addSpacing(6);
-    layout->addLayout(row);
+    const DialogButtons buttons = addDialogButtons(layout, this);
+    OKBtn = buttons.ok;
+    CancelBtn = buttons.cancel;
+    HelpBtn = buttons.help;
     setMinimumWidth(480);
 
     connect(OKBtn, &QPushButton::clicked, this, [this] {

@@ -16,6 +16,9 @@ public:
     virtual void step(int done, const QString& text = QString()) = 0;
     // Restores the cursor and leaves `text` in the status line.
     virtual void end(const QString& text) = 0;
+    // Lets the window repaint now and then during work that shows no
+    // progress of its own.
+    virtual void keepWindowLive() {}
 };
 
 } // namespace linkvale
