@@ -249,8 +249,7 @@ void FolderTree::SaveFolder() {
         const QString oldName = folders.text(QStringLiteral("Folder"));
         const QString parent = folders.text(QStringLiteral("ParentFldr"));
         if (!inserting && folders.state() == Table::State::Editing && oldName != name &&
-            (FolderInUse(parent, oldName) || folders.countWhere(QStringLiteral("[ParentFldr] = ") +
-                                                                quoteFilterValue(oldName)) > 0)) {
+            (FolderInUse(parent, oldName) || holdsFolders(oldName))) {
             prompter_.warning(
                 QStringLiteral("You cannot Rename a Folder that holds Records or Folders."));
             return;
@@ -303,6 +302,14 @@ void FolderTree::deleteFolder() {
             showPasswordsTab();
         return;
     }
+    // Its folders name it as their parent: deleted, they and their records
+    // would hang from a folder no list offers any more.
+    if (holdsFolders(folder)) {
+        prompter_.warning(
+            QStringLiteral("You cannot Delete a Folder that holds Folders. Delete its Folders "
+                           "first."));
+        return;
+    }
     if (!prompter_.question(QStringLiteral("Do You want to Delete Parent / Folder Name: ") +
                             parent + state_.FILE_DELIM + folder + QStringLiteral(" ?")))
         return;
@@ -330,6 +337,13 @@ bool FolderTree::FolderInUse(const QString& parent, const QString& folder) const
         return true;
     return tab_.CHKEMAIL->isChecked() &&
            holds(tables_.ClientDataSet6, QStringLiteral("ParentFolder"));
+}
+
+bool FolderTree::holdsFolders(const QString& folder) const {
+    // A folder is known to its sub-folders by its name alone.
+    const Table& folders = tables_.ClientDataSet13;
+    return folders.isOpen() &&
+           folders.countWhere(QStringLiteral("[ParentFldr] = ") + quoteFilterValue(folder)) > 0;
 }
 
 int FolderTree::TopFolderID(const QString& name) const {

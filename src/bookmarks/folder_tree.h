@@ -53,6 +53,8 @@ public:
     void deleteFolder();
 
     bool FolderInUse(const QString& parent, const QString& folder) const;
+    // True when another folder names this one as its parent.
+    bool holdsFolders(const QString& folder) const;
     int TopFolderID(const QString& name) const;
 
     // The parent list's entries with what each keeps of its folder.

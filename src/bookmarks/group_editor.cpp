@@ -15,8 +15,6 @@
 
 namespace linkvale {
 
-namespace {} // namespace
-
 GroupEditor::GroupEditor(InternetTab& tab, Tables& tables, MainWindowState& state,
                          Prompter& prompter, QObject* parent)
     : QObject(parent), tab_(tab), tables_(tables), state_(state), prompter_(prompter),
@@ -172,6 +170,16 @@ void GroupEditor::saveGroup() {
         prompter_.warning(QStringLiteral("You Must Enter a Group Name."));
         return;
     }
+    if (table.state() == Table::State::Editing) {
+        // Records keep the name they were given: renamed, their group would be
+        // one no box offers. The record stays in edit, for Undo.
+        const QString stored = storedName(table.field(QStringLiteral("ID")).toLongLong());
+        if (table.text(QStringLiteral("GroupName")) != stored && GroupUsedAnywhere(stored)) {
+            prompter_.warning(
+                QStringLiteral("You cannot Rename Group Name. Group Present in Url Databases."));
+            return;
+        }
+    }
     try {
         table.post();
     } catch (const TableError& e) {
@@ -208,13 +216,27 @@ void GroupEditor::deleteGroup() {
     }
 }
 
-bool GroupEditor::GroupInUse(const QString& name) const {
-    const QString filter = QStringLiteral("[Group] = ") + quoteFilterValue(name);
-    for (const Table* table :
-         {&tables_.ClientDataSet2, &tables_.ClientDataSet3, &tables_.ClientDataSet4})
+namespace {
+
+bool anyCarries(std::initializer_list<const Table*> tables, const QString& group) {
+    const QString filter = QStringLiteral("[Group] = ") + quoteFilterValue(group);
+    for (const Table* table : tables)
         if (table->isOpen() && table->countWhere(filter) > 0)
             return true;
     return false;
+}
+
+} // namespace
+
+bool GroupEditor::GroupInUse(const QString& name) const {
+    return anyCarries({&tables_.ClientDataSet2, &tables_.ClientDataSet3, &tables_.ClientDataSet4},
+                      name);
+}
+
+bool GroupEditor::GroupUsedAnywhere(const QString& name) const {
+    return anyCarries({&tables_.ClientDataSet2, &tables_.ClientDataSet3, &tables_.ClientDataSet4,
+                       &tables_.ClientDataSet6},
+                      name);
 }
 
 } // namespace linkvale

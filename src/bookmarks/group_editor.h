@@ -18,7 +18,9 @@ class Prompter;
 // name of a stored group, that group becomes current) or renames the group
 // shown. So that looking a group up never renames the one shown before, a
 // name typed or chosen over a half-typed one puts the old name back before
-// the cursor moves; a group being added is stored only by Save.
+// the cursor moves; a group being added is stored only by Save. A rename is
+// saved only while no record carries the group: records keep the group they
+// were given, which no box would offer under its old name.
 class GroupEditor : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +39,9 @@ public:
 
     // True when a bookmark, password record or list carries the group.
     bool GroupInUse(const QString& name) const;
+    // The same, saved e-mails included: a group is renamed only when no
+    // record at all carries it.
+    bool GroupUsedAnywhere(const QString& name) const;
     // The group chosen in the group box: the entry selected there while the
     // box shows it; empty when none is.
     QString selectedGroup() const;

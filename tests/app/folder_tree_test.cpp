@@ -15,6 +15,8 @@ const QString kRefusedName =
     QStringLiteral("You cannot use Backslash or Period or Blanks in Folder Name");
 const QString kInUse =
     QStringLiteral("You cannot Delete Parent / Folder Name. Folder Present in Url Databases.");
+const QString kHoldsFolders =
+    QStringLiteral("You cannot Delete a Folder that holds Folders. Delete its Folders first.");
 
 class FolderTreeTest : public BrowsingTest {
 protected:
@@ -177,6 +179,27 @@ TEST_F(FolderTreeTest, DeletingRefusesAFolderInUseAndAsksForAnEmptyOne) {
     internet().LISTPTFLDR->clearSelection();
     internet().TIDelBtn->click();
     EXPECT_EQ(folders().recordCount(), 1) << "nothing chosen, nothing deleted";
+}
+
+TEST_F(FolderTreeTest, AFolderThatHoldsOnlyFoldersIsNotDeleted) {
+    saveNewFolder(QStringLiteral("Inbox"), QStringLiteral(" / Mail"), false, true, false);
+    ASSERT_TRUE(locateFolder(QStringLiteral("Mail"), QStringLiteral("Inbox")));
+
+    chooseParent(QStringLiteral(" / Mail"));
+    internet().TIDelBtn->click();
+    EXPECT_EQ(program->prompter.warnings, QStringList{kHoldsFolders});
+    EXPECT_TRUE(program->prompter.questions.isEmpty());
+    EXPECT_TRUE(locateFolder(QString(), QStringLiteral("Mail")));
+    EXPECT_TRUE(locateFolder(QStringLiteral("Mail"), QStringLiteral("Inbox")));
+
+    // Its folder deleted first, it goes.
+    chooseParent(QStringLiteral("Mail / Inbox"));
+    internet().TIDelBtn->click();
+    chooseParent(QStringLiteral(" / Mail"));
+    internet().TIDelBtn->click();
+    EXPECT_EQ(program->prompter.warnings.size(), 1);
+    EXPECT_EQ(program->prompter.questions.size(), 2);
+    EXPECT_EQ(entries(*internet().LISTPTFLDR), (QStringList{".", " / News"}));
 }
 
 TEST_F(FolderTreeTest, TopFolderIdAndTheEmptyTable) {

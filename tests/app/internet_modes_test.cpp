@@ -24,9 +24,15 @@ namespace {
 
 const QString kGroupInUse =
     QStringLiteral("You cannot Delete Group Name. Group Present in Url Databases.");
+const QString kGroupRenameInUse =
+    QStringLiteral("You cannot Rename Group Name. Group Present in Url Databases.");
 const QString kGroupMode = QStringLiteral("Add Group");
 const QString kSearchMode = QStringLiteral("Add Search Engine Urls");
 const QString kTenBlanks = QString(10, QLatin1Char(' '));
+const QString kEngineWithoutAddress =
+    QStringLiteral("Enter the Search Engine Url, or drop it on the list, before you Save.");
+const QString kEngineAddressTaken =
+    QStringLiteral("The Search Engine Url %1 is stored already: choose it in the list.");
 
 struct Engine {
     const char* name;
@@ -221,6 +227,55 @@ INSTANTIATE_TEST_SUITE_P(Tables, GroupDeleteTest,
                                            GroupUse{"Passwords.cds", true},
                                            GroupUse{"Lists.cds", true},
                                            GroupUse{"EMail.cds", false}, GroupUse{"", false}));
+
+class GroupRenameTest : public InternetModesTest, public ::testing::WithParamInterface<GroupUse> {};
+
+TEST_P(GroupRenameTest, IsRefusedWhileAnyRecordUsesTheGroup) {
+    writeGroups({"Home", "Travel", "Work"});
+    const QString usedBy = QString::fromUtf8(GetParam().usedBy);
+    if (usedBy == "Urls.cds")
+        writeBookmarks({{"Trains", "http://trains.example/", "", "", "Travel"}});
+    else if (usedBy == "Passwords.cds")
+        writePasswords({{"Airline", "http://air.example/", "", "", "Travel"}});
+    else if (usedBy == "Lists.cds")
+        writeTable("Lists.cds", TableDefinitions::lists(),
+                   {{{"ListName", "Trips"}, {"Group", "Travel"}}});
+    else if (usedBy == "EMail.cds")
+        writeTable("EMail.cds", TableDefinitions::email(),
+                   {{{"Subject", "Tickets"}, {"Group", "Travel"}}});
+    start();
+    setMode(kGroupMode);
+    chooseGroup("Travel");
+    typeGroup("Journeys");
+    internet().TISaveBtn->click();
+
+    if (GetParam().refused) {
+        EXPECT_EQ(program->prompter.warnings, QStringList{kGroupRenameInUse});
+        EXPECT_EQ(groups().state(), Table::State::Editing) << "Undo puts the name back";
+        internet().TIUndoBtn->click();
+        EXPECT_TRUE(hasGroup("Travel"));
+        EXPECT_FALSE(hasGroup("Journeys"));
+    } else {
+        EXPECT_TRUE(program->prompter.warnings.isEmpty());
+        EXPECT_TRUE(hasGroup("Journeys"));
+        EXPECT_FALSE(hasGroup("Travel"));
+    }
+    // A description changes whoever uses the group.
+    chooseGroup(GetParam().refused ? "Travel" : "Journeys");
+    internet().Edit2->setText("Going places");
+    emit internet().Edit2->textEdited("Going places");
+    internet().TISaveBtn->click();
+    EXPECT_EQ(groups().text("Description"), QStringLiteral("Going places"));
+    EXPECT_EQ(groups().state(), Table::State::Browsing);
+    EXPECT_EQ(program->prompter.warnings.size(), GetParam().refused ? 1 : 0);
+    EXPECT_TRUE(program->prompter.errors.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, GroupRenameTest,
+                         ::testing::Values(GroupUse{"Urls.cds", true},
+                                           GroupUse{"Passwords.cds", true},
+                                           GroupUse{"Lists.cds", true}, GroupUse{"EMail.cds", true},
+                                           GroupUse{"", false}));
 
 TEST_F(InternetModesTest, NoKeepsTheGroupAndNothingIsDeletedWithoutAChosenGroup) {
     writeGroups({"Home", "Travel", "Work"});
