@@ -52,6 +52,8 @@ void TLinkvale1::connectTiles() {
     folderTree->LISTEMFLDR = TabItem5->LISTEMFLDR;
     folderTree->ReloadFolderTiles = [this] { ReloadFolderTiles(); };
     folderTree->showPasswordsTab = [this] { TabControl1->setCurrentWidget(TabItem3); };
+    connect(folderTree, &FolderTree::folderListsLoaded, TabItem2, &BookmarksTab::showRecordFolder);
+    connect(folderTree, &FolderTree::folderListsLoaded, TabItem3, &PasswordsTab::showRecordFolder);
     const auto parentList = [this] { return folderTree->parentEntries(); };
     TabItem2->parentFolderList = parentList;
     TabItem3->parentFolderList = parentList;

@@ -196,6 +196,8 @@ void BookmarksTab::attach(Tables& tables, MainWindowState& state, Globals& globa
     editor->afterAppend = [this, &urls] {
         urls.setField(QStringLiteral("Group"), state_->records.SETCURGROUP);
         urls.setField(QStringLiteral("Priority"), state_->records.SETCURPRIORITY);
+        SyncPriorityCombo();
+        browser->chooseShownFolder();
         Edit4->setFocus();
     };
     editor->afterDelete = [this] { browser->returnToFolders(); };
@@ -203,6 +205,19 @@ void BookmarksTab::attach(Tables& tables, MainWindowState& state, Globals& globa
         {TUAddBtn, TUEditBtn, TUSaveBtn, TUDelBtn, TUUndoBtn, TUIconBtn, TUBackBtn, TUNextBtn});
 
     urls.setBeforePostRule([this](Table& table) { ClientDataSet2BeforePost(table); });
+    // While a bookmark is only browsed, the boxes that Save reads but the
+    // binding does not fill show its own values: a Save after an edit must
+    // not take what they showed for another bookmark.
+    urls.addListener([this] {
+        showRecordFolder();
+        if (tables_->ClientDataSet2.state() == Table::State::Browsing)
+            SyncPriorityCombo();
+    });
+}
+
+void BookmarksTab::showRecordFolder() {
+    followRecordFolder(*LISTUFLDR, tables_->ClientDataSet2, QStringLiteral("ParentFldr"),
+                       folderSeparator(*state_));
 }
 
 void BookmarksTab::LoadBookmarkFolderTiles() {
@@ -263,8 +278,7 @@ void BookmarksTab::EditURLChange() {
     if (!urls.isOpen() || (urls.state() == Table::State::Browsing && urls.isEmpty()))
         return;
     state_->CURWIN_URL = urls.text(QStringLiteral("URL"));
-    selectRecordFolder(*LISTUFLDR, urls.text(QStringLiteral("ParentFldr")),
-                       urls.text(QStringLiteral("Folder")), folderSeparator(*state_));
+    showRecordFolder();
 }
 
 void BookmarksTab::Edit5Change() {
@@ -278,12 +292,12 @@ void BookmarksTab::SyncPriorityCombo() {
     if (!urls.isOpen() || (urls.state() == Table::State::Browsing && urls.isEmpty()))
         return;
     const QString priority = urls.text(QStringLiteral("Priority"));
-    for (int i = 0; i < std::min(10, CMBPRIORTY->count()); ++i) {
-        if (CMBPRIORTY->itemText(i) == priority) {
-            CMBPRIORTY->setCurrentIndex(i);
-            return;
-        }
-    }
+    int shown = -1;
+    for (int i = 0; i < std::min(10, CMBPRIORTY->count()) && shown < 0; ++i)
+        if (CMBPRIORTY->itemText(i) == priority)
+            shown = i;
+    // A priority the box does not offer leaves no entry chosen, so Save keeps it.
+    CMBPRIORTY->setCurrentIndex(shown);
 }
 
 void BookmarksTab::TabControl2Change() {

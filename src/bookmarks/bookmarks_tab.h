@@ -51,6 +51,9 @@ public:
     void EditURLChange();
     void Edit5Change();
     void SyncPriorityCombo();
+    // The folder chooser shows the current bookmark's folder, unless the
+    // bookmark is being edited or added and the chooser holds the choice made.
+    void showRecordFolder();
 
     // The Internet tab's parent folder list, which the folder step reads.
     std::function<QList<FolderListEntry>()> parentFolderList;

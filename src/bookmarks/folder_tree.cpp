@@ -6,6 +6,7 @@
 #include "store/filter_expression.h"
 #include "store/scoped_flag.h"
 #include "store/table_error.h"
+#include "tiles/folder_chooser.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,59 +67,61 @@ bool FolderTree::isInserting() const {
 }
 
 void FolderTree::LoadFavFolders() {
-    ScopedFlag quiet(state_.records.SKIP_FLG);
-    QList<QListWidget*> choosers;
-    for (QListWidget* chooser : {LISTUFLDR, LISTPASFLDR, LISTEMFLDR})
-        if (chooser != nullptr)
-            choosers.append(chooser);
-    const QString typed = tab_.CMBEdit1->currentText();
-    tab_.CMBEdit1->clear();
-    tab_.CMBEdit1->setEditText(typed);
-    tab_.LISTPTFLDR->clear();
-    parentEntries_.clear();
-    for (QListWidget* chooser : choosers)
-        chooser->clear();
-
-    const QString root = QStringLiteral(".");
-    parentEntries_.append({root, root, 0, 0, QString()});
-    tab_.LISTPTFLDR->addItem(root);
-    for (QListWidget* chooser : choosers)
-        chooser->addItem(root);
-
-    const Table& folders = tables_.ClientDataSet13;
-    if (folders.isOpen()) {
-        const int id = folders.fieldIndex(QStringLiteral("ID"));
-        const int parent = folders.fieldIndex(QStringLiteral("ParentFldr"));
-        const int folder = folders.fieldIndex(QStringLiteral("Folder"));
-        const int parentId = folders.fieldIndex(QStringLiteral("PrntFolderID"));
-        const int kind = folders.fieldIndex(QStringLiteral("BookOrEMail"));
-        QStringList names;
-        folders.forEachRecord([&](const Table::RecordView& record) {
-            const QString name = record.text(folder);
-            if (name.isEmpty())
-                return;
-            const QString text = record.text(parent) + separator() + name;
-            const QString letter = record.text(kind);
-            parentEntries_.append({text, name, record.field(parentId).toLongLong(),
-                                   record.field(id).toLongLong(), letter});
-            names.append(name);
-            const auto offer = [&](QListWidget* chooser, const QString& kinds) {
-                if (chooser != nullptr && !letter.isEmpty() && kinds.contains(letter))
-                    chooser->addItem(text);
-            };
-            offer(LISTUFLDR, BookmarkFolderKinds);
-            offer(LISTPASFLDR, PasswordFolderKinds);
-            offer(LISTEMFLDR, EmailFolderKinds);
-        });
-        for (const FolderListEntry& entry : std::as_const(parentEntries_).mid(1))
-            tab_.LISTPTFLDR->addItem(entry.text);
-        tab_.CMBEdit1->addItems(names);
-        tab_.CMBEdit1->setCurrentIndex(-1);
+    {
+        ScopedFlag quiet(state_.records.SKIP_FLG);
+        const QString typed = tab_.CMBEdit1->currentText();
+        tab_.CMBEdit1->clear();
         tab_.CMBEdit1->setEditText(typed);
+        tab_.LISTPTFLDR->clear();
+        parentEntries_.clear();
+
+        const QString root = QStringLiteral(".");
+        parentEntries_.append({root, root, 0, 0, QString()});
+        tab_.LISTPTFLDR->addItem(root);
+        QStringList bookmarkEntries{root};
+        QStringList passwordEntries{root};
+        QStringList emailEntries{root};
+
+        const Table& folders = tables_.ClientDataSet13;
+        if (folders.isOpen()) {
+            const int id = folders.fieldIndex(QStringLiteral("ID"));
+            const int parent = folders.fieldIndex(QStringLiteral("ParentFldr"));
+            const int folder = folders.fieldIndex(QStringLiteral("Folder"));
+            const int parentId = folders.fieldIndex(QStringLiteral("PrntFolderID"));
+            const int kind = folders.fieldIndex(QStringLiteral("BookOrEMail"));
+            QStringList names;
+            folders.forEachRecord([&](const Table::RecordView& record) {
+                const QString name = record.text(folder);
+                if (name.isEmpty())
+                    return;
+                const QString text = record.text(parent) + separator() + name;
+                const QString letter = record.text(kind);
+                parentEntries_.append({text, name, record.field(parentId).toLongLong(),
+                                       record.field(id).toLongLong(), letter});
+                names.append(name);
+                const auto offer = [&](QStringList& entries, const QString& kinds) {
+                    if (!letter.isEmpty() && kinds.contains(letter))
+                        entries.append(text);
+                };
+                offer(bookmarkEntries, BookmarkFolderKinds);
+                offer(passwordEntries, PasswordFolderKinds);
+                offer(emailEntries, EmailFolderKinds);
+            });
+            for (const FolderListEntry& entry : std::as_const(parentEntries_).mid(1))
+                tab_.LISTPTFLDR->addItem(entry.text);
+            tab_.CMBEdit1->addItems(names);
+            tab_.CMBEdit1->setCurrentIndex(-1);
+            tab_.CMBEdit1->setEditText(typed);
+        }
+        const std::pair<QListWidget*, const QStringList*> choosers[] = {
+            {LISTUFLDR, &bookmarkEntries},
+            {LISTPASFLDR, &passwordEntries},
+            {LISTEMFLDR, &emailEntries}};
+        for (const auto& [chooser, entries] : choosers)
+            if (chooser != nullptr)
+                refillFolderChooser(*chooser, *entries);
     }
-    for (QListWidget* chooser : choosers)
-        if (chooser->count() > 0)
-            chooser->setCurrentRow(0);
+    emit folderListsLoaded();
 }
 
 void FolderTree::SelectCurrentFolder() {

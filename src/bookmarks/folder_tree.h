@@ -60,6 +60,12 @@ public:
     // The parent list's entries with what each keeps of its folder.
     const QList<FolderListEntry>& parentEntries() const { return parentEntries_; }
 
+signals:
+    // The folder lists were refilled. A chooser keeps the entry chosen in it
+    // while that is still offered; its tab puts it back on the current
+    // record's folder where that is what the next Save has to write.
+    void folderListsLoaded();
+
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void chooseFolderMode();

@@ -166,12 +166,23 @@ void PasswordsTab::attach(Tables& tables, MainWindowState& state, Globals& globa
                                         "Files|*.jpg;*.png;*.tif;*.tiff;*.Jp2;*.pds;*.gif;*.wmf");
     editing.iconFilterGroup = 1;
     editor = new RecordEditor(passwords, prompter, editing, this);
-    editor->afterAppend = [this] { Edit9->setFocus(); };
+    editor->afterAppend = [this] {
+        browser->chooseShownFolder();
+        Edit9->setFocus();
+    };
     editor->afterDelete = [this] { browser->returnToFolders(); };
     editor->connectButtons(
         {TPAddBtn, TPPassBtn, TPSaveBtn, TPDelBtn, TPUndoBtn, TPIconBtn, TPPriorBtn, TPNextBtn});
 
     passwords.setBeforePostRule([this](Table& table) { ClientDataSet3BeforePost(table); });
+    // While a record is only browsed the folder chooser, which Save reads but
+    // the binding does not fill, shows the record's own folder.
+    passwords.addListener([this] { showRecordFolder(); });
+}
+
+void PasswordsTab::showRecordFolder() {
+    followRecordFolder(*LISTPASFLDR, tables_->ClientDataSet3, QStringLiteral("ParentFolder"),
+                       folderSeparator(*state_));
 }
 
 void PasswordsTab::LoadPasswordFolderTiles() {
@@ -233,8 +244,7 @@ void PasswordsTab::ShowPassword() {
     const QString stored = passwords.text(QStringLiteral("Password"));
     if (!stored.isEmpty())
         Edit14->setText(passwordScrambler().UnConvertPassword(stored));
-    selectRecordFolder(*LISTPASFLDR, passwords.text(QStringLiteral("ParentFolder")),
-                       passwords.text(QStringLiteral("Folder")), folderSeparator(*state_));
+    showRecordFolder();
 }
 
 void PasswordsTab::togglePasswordMask() {

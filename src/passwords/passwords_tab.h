@@ -52,6 +52,9 @@ public:
     // Shows the current record's plain password in the password box and its
     // folder in the folder chooser.
     void ShowPassword();
+    // The folder chooser shows the current record's folder, unless the record
+    // is being edited or added and the chooser holds the choice made.
+    void showRecordFolder();
     // A double click on the password box shows or hides its characters.
     void togglePasswordMask();
     // Bulk work hands each record's password to the before-post rule here

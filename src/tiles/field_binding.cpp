@@ -82,8 +82,10 @@ void FieldBinding::bind(QPlainTextEdit* memo, const QString& field) {
 
 void FieldBinding::bind(QComboBox* box, const QString& field) {
     bound_.push_back({box, field, [box](const QVariant& v, bool hasRecord) {
+                          // A value the box does not offer leaves no entry chosen, so
+                          // that whatever reads the box takes none for this record.
                           const int at = box->findText(v.toString(), Qt::MatchExactly);
-                          if (at >= 0 && at != box->currentIndex()) {
+                          if (at != box->currentIndex()) {
                               const QSignalBlocker quiet(box);
                               box->setCurrentIndex(at);
                           }

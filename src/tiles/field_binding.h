@@ -27,8 +27,8 @@ public:
 
     void bind(QLineEdit* edit, const QString& field);
     void bind(QPlainTextEdit* memo, const QString& field);
-    // Shows the entry equal to the field (the selection stays when none is);
-    // choosing an entry sets the field.
+    // Shows the entry equal to the field, none when the box does not offer
+    // the value; choosing an entry sets the field.
     void bind(QComboBox* box, const QString& field);
     // Shown only: never written back. A hidden box fires its change handlers
     // whenever its text changes, so a tab can follow the current record.

@@ -1,6 +1,7 @@
 #include "tiles/record_browser.h"
 
 #include "store/filter_expression.h"
+#include "store/table_error.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -36,6 +37,43 @@ const ModeLayout* layoutOf(const QString& mode) {
 QString filterFor(const QString& field, const QString& value) {
     return QLatin1Char('[') + field + QStringLiteral("] = ") + quoteFilterValue(value);
 }
+
+// Keeps the record the panel shows current through a load: the loaders
+// filter the table, which moves its cursor, and the panel must not change
+// what it shows (nor what its next Save writes) because the view did. The
+// views bound to the table follow once, at the end.
+class KeptRecord {
+public:
+    KeptRecord(Table* table, int& depth) : table_(table), depth_(depth) {
+        if (depth_++ > 0 || table_ == nullptr || !table_->isOpen())
+            return;
+        table_->disableControls();
+        disabled_ = true;
+        const bool hasRecord = table_->state() != Table::State::Browsing || !table_->isEmpty();
+        if (hasRecord && table_->fieldIndex(QStringLiteral("ID")) >= 0)
+            id_ = table_->field(QStringLiteral("ID"));
+    }
+    ~KeptRecord() {
+        --depth_;
+        if (!disabled_)
+            return;
+        try {
+            if (id_.isValid() && table_->isOpen() && table_->state() == Table::State::Browsing)
+                table_->locate(QStringLiteral("ID"), id_);
+        } catch (const TableError&) {
+            // The cursor stays where the load left it.
+        }
+        table_->enableControls();
+    }
+    KeptRecord(const KeptRecord&) = delete;
+    KeptRecord& operator=(const KeptRecord&) = delete;
+
+private:
+    Table* table_;
+    int& depth_;
+    bool disabled_ = false;
+    QVariant id_;
+};
 
 // Runs the loader inside one update pair, so the list is painted once.
 class UpdateScope {
@@ -136,6 +174,7 @@ QString RecordBrowser::shownRecordsFilter() const {
 void RecordBrowser::LoadRecordTiles(const QString& group) {
     if (records == nullptr || !records->isOpen())
         return;
+    KeptRecord kept(records, keeping_);
     Table& table = *records;
     bool topLevel = false;
     {
@@ -218,6 +257,7 @@ void RecordBrowser::LoadSearchTiles() {
     addReturn();
     if (records == nullptr || !records->isOpen())
         return;
+    KeptRecord kept(records, keeping_);
     Table& table = *records;
     table.setFilter(QString());
     const int word = table.fieldIndex(INDEX == QLatin1String("S1") ? QStringLiteral("Search1")
@@ -318,10 +358,10 @@ void RecordBrowser::ItemClick(int index) {
 }
 
 void RecordBrowser::reloadAfterClick() {
+    KeptRecord kept(records, keeping_);
     if (INDEX == QLatin1String("F")) {
         LoadFolderTiles();
         LoadRecordTiles(QString());
-        selectCurrentFolderEntry();
     } else if (INDEX != QLatin1String("A") && INDEX != QLatin1String("D")) {
         const QString field = INDEX == QLatin1String("G")    ? QStringLiteral("Group")
                               : INDEX == QLatin1String("P")  ? QStringLiteral("Priority")
@@ -340,12 +380,18 @@ void RecordBrowser::reloadAfterClick() {
     list_.showFirstPage();
 }
 
-void RecordBrowser::selectCurrentFolderEntry() {
-    if (folderChooser == nullptr)
+void RecordBrowser::chooseShownFolder() {
+    if (folderChooser == nullptr || folderChooser->count() == 0)
         return;
-    const QString text = HLDPARENT_FLDR.value(PARENT_CNT) + settings_.separator() + CURPARENT_FLDR;
-    const QList<QListWidgetItem*> found = folderChooser->findItems(text, Qt::MatchExactly);
-    if (!found.isEmpty())
+    const bool inFolder = INDEX == QLatin1String("F") && !CURPARENT_FLDR.isEmpty();
+    const QList<QListWidgetItem*> found =
+        inFolder ? folderChooser->findItems(HLDPARENT_FLDR.value(PARENT_CNT) +
+                                                settings_.separator() + CURPARENT_FLDR,
+                                            Qt::MatchExactly)
+                 : QList<QListWidgetItem*>();
+    if (found.isEmpty())
+        folderChooser->setCurrentRow(0);
+    else
         folderChooser->setCurrentItem(found.first());
 }
 

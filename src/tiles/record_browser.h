@@ -82,6 +82,11 @@ public:
     void returnToFolders();
     void ItemClick(int index);
 
+    // For a record being added: the chooser offers the folder shown, so the
+    // record goes where the person is looking (the top level outside folder
+    // mode or when the chooser does not offer that folder).
+    void chooseShownFolder();
+
     // A filter for the records the list shows below its top level: the
     // current folder's, group's, priority's or search word's records; empty
     // (every record) at the top level and in the modes that list them all.
@@ -97,13 +102,13 @@ public:
 private:
     void addReturn();
     void reloadAfterClick();
-    void selectCurrentFolderEntry();
     QString folderSortKey() const { return shape_.parentField + QStringLiteral(";Folder"); }
 
     TileList& list_;
     RecordTileShape shape_;
     TileSettings settings_;
     QMenu* menu_;
+    int keeping_ = 0; // loads under way that keep the current record
 };
 
 } // namespace linkvale

@@ -54,8 +54,12 @@ TEST_F(TileBrowsingTest, FoldersTwoDeepAndBackUp) {
     click(list(), QStringLiteral("Sub"));
     EXPECT_EQ(captions(list()), (QStringList{kReturn, "In sub"}));
     EXPECT_EQ(browser().PARENT_CNT, 2);
+    // The bookmark shown stays, in its own folder; one added now goes into Sub.
     ASSERT_NE(bookmarks().LISTUFLDR->currentItem(), nullptr);
+    EXPECT_EQ(bookmarks().LISTUFLDR->currentItem()->text(), QStringLiteral("."));
+    bookmarks().TUAddBtn->click();
     EXPECT_EQ(bookmarks().LISTUFLDR->currentItem()->text(), QStringLiteral("Top / Sub"));
+    bookmarks().TUUndoBtn->click();
 
     click(list(), kReturn);
     EXPECT_EQ(captions(list()), (QStringList{kReturn, "Sub", "In top"}));
