@@ -260,8 +260,12 @@ void RecordBrowser::LoadSearchTiles() {
     KeptRecord kept(records, keeping_);
     Table& table = *records;
     table.setFilter(QString());
-    const int word = table.fieldIndex(INDEX == QLatin1String("S1") ? QStringLiteral("Search1")
-                                                                   : QStringLiteral("Search2"));
+    const QString field =
+        INDEX == QLatin1String("S1") ? QStringLiteral("Search1") : QStringLiteral("Search2");
+    // Each word once: in the order of the word its records follow each other.
+    // A record load in between leaves the table in its home order.
+    table.setSortKey(field);
+    const int word = table.fieldIndex(field);
     const int name = table.fieldIndex(shape_.captionField);
     const QString icon = settings_.iconFile(QStringLiteral("Find2"));
     QString last = QStringLiteral("#@#");

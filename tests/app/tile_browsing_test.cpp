@@ -139,6 +139,42 @@ TEST_F(TileBrowsingTest, SearchWordViewGivesOneTilePerWordInThatOrder) {
     EXPECT_EQ(captions(list()), (QStringList{kReturn, "In top", "In sub"}));
 }
 
+class SearchWordReturnTest : public TileBrowsingTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SearchWordReturnTest, ShowsEachWordOnceAgainAfterReturn) {
+    // In address order the words alternate, so only an order by the word
+    // brings each word's records together.
+    const std::initializer_list<Record> records = {
+        {"First beta", "http://a.example/", "", "", "News", "06-Good to Keep", "beta"},
+        {"Only alpha", "http://b.example/", "", "", "News", "06-Good to Keep", "alpha"},
+        {"Second beta", "http://c.example/", "", "", "News", "06-Good to Keep", "beta"}};
+    const bool onPasswords = GetParam();
+    if (onPasswords)
+        writePasswords(records);
+    else
+        writeBookmarks(records);
+    start();
+    RecordBrowser& words = onPasswords ? *passwords().browser : browser();
+    TileList& tiles = words.tileList();
+    choose(words, QStringLiteral("Sort by Search Word 1"));
+    const QStringList shown{kReturn, "alpha", "beta"};
+    ASSERT_EQ(captions(tiles), shown);
+    click(tiles, QStringLiteral("beta"));
+    EXPECT_EQ(captions(tiles), (QStringList{kReturn, "First beta", "Second beta"}));
+    click(tiles, kReturn);
+    EXPECT_EQ(captions(tiles), shown);
+    EXPECT_EQ(tiles.tile(2).detail, QStringLiteral("First beta"));
+    click(tiles, QStringLiteral("alpha"));
+    click(tiles, kReturn);
+    EXPECT_EQ(captions(tiles), shown);
+}
+
+std::string tabName(const ::testing::TestParamInfo<bool>& tab) {
+    return tab.param ? "Passwords" : "BookMarks";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, SearchWordReturnTest, ::testing::Bool(), tabName);
+
 TEST_F(TileBrowsingTest, ARecordTileMakesItsBookmarkCurrentAndOpensItsPageOnlyWhenAsked) {
     start();
     click(list(), QStringLiteral("Root page"));
