@@ -22,7 +22,8 @@ void acceptAsLink(QDropEvent* event) {
 } // namespace
 
 UrlDropTarget::UrlDropTarget(Intake intake, QObject* parent)
-    : QObject(parent), intake_(std::move(intake)) {}
+    : QObject(parent), dragSource([](const QDropEvent& event) { return event.source(); }),
+      intake_(std::move(intake)) {}
 
 void UrlDropTarget::watch(QWidget* widget) {
     if (widget == nullptr)
@@ -36,6 +37,11 @@ void UrlDropTarget::watch(QWidget* widget) {
 }
 
 bool UrlDropTarget::eventFilter(QObject* watched, QEvent* event) {
+    const bool dragEvent = event->type() == QEvent::DragEnter ||
+                           event->type() == QEvent::DragMove || event->type() == QEvent::Drop;
+    // Text moved or copied within the program is the widget's own edit.
+    if (dragEvent && dragSource && dragSource(*static_cast<QDropEvent*>(event)) != nullptr)
+        return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {

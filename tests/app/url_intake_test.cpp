@@ -1,6 +1,7 @@
 #include "browsing_fixture.h"
 
 #include "bookmarks/add_url_dialog.h"
+#include "bookmarks/url_drop_target.h"
 #include "bookmarks/url_intake.h"
 #include "email/email_tab.h"
 #include "options/options_window.h"
@@ -16,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <QTimer>
 #include <QUrl>
 
@@ -157,6 +159,39 @@ TEST_F(UrlIntakeTest, EveryDropTargetFeedsItsOwnTable) {
     }
     EXPECT_TRUE(bookmarks().Edit4->text().startsWith(QStringLiteral("target")))
         << "the box shows the new record, not the dropped text inserted";
+}
+
+TEST_F(UrlIntakeTest, TextMovedWithinACommentBoxIsAnOrdinaryEdit) {
+    click(*bookmarks().tileList(), QStringLiteral("Alpha"));
+    QPlainTextEdit* memo = bookmarks().Memo1;
+    memo->setPlainText(QStringLiteral("kept"));
+    memo->moveCursor(QTextCursor::End);
+    // The drag starts in the box itself, as a selection dragged with the mouse.
+    for (UrlDropTarget* target : main().findChildren<UrlDropTarget*>())
+        target->dragSource = [memo](const QDropEvent&) { return memo; };
+    QMimeData moved;
+    moved.setText(QStringLiteral("\nfirst line\nsecond line"));
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    QWidget* area = memo->viewport();
+    const QPoint end = memo->cursorRect().center();
+    QDragEnterEvent enter(end, offered, &moved, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(area, &enter);
+    QDragMoveEvent move(end, offered, &moved, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(area, &move);
+    QDropEvent drop(end, Qt::CopyAction, &moved, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(area, &drop);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(urls().recordCount(), 1) << "no bookmark per line";
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("kept\nfirst line\nsecond line"));
+    EXPECT_EQ(urls().text(QStringLiteral("URLMemo")), memo->toPlainText())
+        << "the comment changed as if typed";
+
+    // The same box still takes a link dragged from a browser.
+    for (UrlDropTarget* target : main().findChildren<UrlDropTarget*>())
+        target->dragSource = [](const QDropEvent&) { return nullptr; };
+    dropText(area, QStringLiteral("https://dropped.example/"));
+    EXPECT_EQ(urls().recordCount(), 2);
 }
 
 TEST_F(UrlIntakeTest, FilesFromAFileManagerBecomeBookmarksOfTheirPaths) {
