@@ -38,7 +38,7 @@ QFrame* dividingLine(EditingPanel& panel, const QString& name, int top) {
 InternetTab::InternetTab(QWidget* parent) : RecordTab(QStringLiteral("TileList1"), 3, 4, parent) {
     buildToolBar();
     Panel1 = new EditingPanel(QStringLiteral("Panel1"));
-    setEditingSide(Panel1->inScrollArea(480, 450));
+    setEditingSide(Panel1->inScrollArea(480, 502));
     buildPanel();
 }
 
@@ -97,15 +97,20 @@ void InternetTab::buildPanel() {
     CMBSEARCHENG =
         editableBox(p, QStringLiteral("CMBSEARCHENG"), 316,
                     QStringLiteral("Drag and Drop Search Engine Url here to add to Linkvale"));
+    LabelSearchURL =
+        caption(QStringLiteral("LabelSearchURL"), QStringLiteral("Enter Search Engine Url:"), 348);
+    EditSearchURL = p.place<QLineEdit>(
+        QStringLiteral("EditSearchURL"), QRect(Left, 368, Width, EditingPanel::FieldHeight),
+        QStringLiteral("Type the Search Engine's Url, or Drag and Drop it here"));
     Label44 =
-        caption(QStringLiteral("Label44"), QStringLiteral("Enter Search Engine Description:"), 348);
+        caption(QStringLiteral("Label44"), QStringLiteral("Enter Search Engine Description:"), 400);
     Edit3 = p.place<QLineEdit>(QStringLiteral("Edit3"),
-                               QRect(Left, 368, Width, EditingPanel::FieldHeight),
+                               QRect(Left, 420, Width, EditingPanel::FieldHeight),
                                QStringLiteral("Enter Search Engine Description"));
     Label45 = caption(QStringLiteral("Label45"),
-                      QStringLiteral(" Search Engine Icon - Double Click"), 400);
+                      QStringLiteral(" Search Engine Icon - Double Click"), 452);
     Edit30 = p.place<QLineEdit>(
-        QStringLiteral("Edit30"), QRect(Left, 420, Width, EditingPanel::FieldHeight),
+        QStringLiteral("Edit30"), QRect(Left, 472, Width, EditingPanel::FieldHeight),
         QStringLiteral("Double Click to find Special Icon n for Search Engine"));
 
     Panel1->layout = [this] { LayoutInternetTab(); };
@@ -128,8 +133,8 @@ void InternetTab::connectModeActions(const QString& mode, QObject* context,
 void InternetTab::LayoutInternetTab() {
     const int w = Panel1->width();
     for (QWidget* control : std::initializer_list<QWidget*>{
-             CMBEdit1, LISTPTFLDR, CMBGROUP1, Edit2, CMBSEARCHENG, Edit3, Edit30, Label3, Label4,
-             Label5, Label8, Label43, Label44, Label45})
+             CMBEdit1, LISTPTFLDR, CMBGROUP1, Edit2, CMBSEARCHENG, EditSearchURL, Edit3, Edit30,
+             Label3, Label4, Label5, Label8, Label43, LabelSearchURL, Label44, Label45})
         control->resize(w - 72, control->height());
     for (QFrame* line : {Line1, Line2})
         line->resize(w - 25, line->height());

@@ -66,6 +66,9 @@ public:
     QFrame* Line2;
     QLabel* Label43;
     QComboBox* CMBSEARCHENG;
+    // The address of the search engine shown: typed in as well as dropped.
+    QLabel* LabelSearchURL;
+    QLineEdit* EditSearchURL;
     QLabel* Label44;
     QLineEdit* Edit3;
     QLabel* Label45;

@@ -51,6 +51,7 @@ SearchEngines::SearchEngines(InternetTab& tab, Tables& tables, MainWindowState& 
     : QObject(parent), tab_(tab), tables_(tables), state_(state), prompter_(prompter),
       binding_(new FieldBinding(tables.ClientDataSet12, this)) {
     binding_->reportError = [this](const QString& message) { prompter_.error(message); };
+    binding_->bind(tab_.EditSearchURL, QStringLiteral("SearchURL"));
     binding_->bind(tab_.Edit3, QStringLiteral("Description"));
     binding_->bind(tab_.Edit30, QStringLiteral("SearchIcon"));
 
@@ -58,14 +59,14 @@ SearchEngines::SearchEngines(InternetTab& tab, Tables& tables, MainWindowState& 
     box->setIconSize(kIconSize);
     box->setItemDelegate(new EntryDelegate(box));
     connect(box, &QComboBox::activated, this, &SearchEngines::CMBSEARCHENGClick);
-    for (QObject* control :
-         std::initializer_list<QObject*>{box, box->lineEdit(), tab_.Edit3, tab_.Edit30})
+    for (QObject* control : std::initializer_list<QObject*>{
+             box, box->lineEdit(), tab_.EditSearchURL, tab_.Edit3, tab_.Edit30})
         control->installEventFilter(this);
 
     auto* drops = new UrlDropTarget([this](const DroppedLinks& links) { dropLinks(links); }, this);
-    drops->watch(box);
-    drops->watch(box->lineEdit());
-    drops->watch(tab_.Edit3);
+    for (QWidget* target :
+         std::initializer_list<QWidget*>{box, box->lineEdit(), tab_.EditSearchURL, tab_.Edit3})
+        drops->watch(target);
 
     tab_.connectModeActions(InternetTab::SearchEngineMode, this,
                             {[this] { addSearchEngine(); }, [this] { editSearchEngine(); },
@@ -254,23 +255,72 @@ void SearchEngines::SetSearchIconByDomain() {
     }
 }
 
+bool SearchEngines::addressRefused(const QString& address) {
+    if (address.isEmpty()) {
+        prompter_.warning(QStringLiteral(
+            "Enter the Search Engine Url, or drop it on the list, before you Save."));
+        return true;
+    }
+    const Table& table = engines();
+    const qint64 own = table.state() == Table::State::Inserting ? -1 : currentId();
+    bool taken = false;
+    const int idField = table.fieldIndex(QStringLiteral("ID"));
+    const int urlField = table.fieldIndex(QStringLiteral("SearchURL"));
+    table.forEachRecord([&](const Table::RecordView& engine) {
+        taken = taken ||
+                (engine.text(urlField) == address && engine.field(idField).toLongLong() != own);
+    });
+    if (taken)
+        prompter_.warning(
+            QStringLiteral("The Search Engine Url %1 is stored already: choose it in the list.")
+                .arg(address));
+    return taken;
+}
+
 void SearchEngines::SaveSearchEngine() {
-    // Nothing is saved unless the selected entry is the engine the boxes show.
-    if (!selectedIsCurrent())
+    Table& table = engines();
+    const bool adding = table.isOpen() && table.state() == Table::State::Inserting;
+    // Nothing is saved unless the selected entry is the engine the boxes show,
+    // or a new engine is being added.
+    if (!adding && !selectedIsCurrent())
         return;
     const QComboBox* box = tab_.CMBSEARCHENG;
     QString name = box->currentText().trimmed();
-    if (name.isEmpty())
+    if (name.isEmpty() && !adding)
         name = box->itemText(box->currentIndex()).trimmed();
-    Table& table = engines();
     try {
+        // Stored cut to the field's size, as a dropped address is.
+        const QString address =
+            cutToSize(table.text(QStringLiteral("SearchURL")).trimmed(),
+                      table.fields().at(table.fieldIndex(QStringLiteral("SearchURL"))).size);
+        if (addressRefused(address))
+            return;
         table.edit();
+        table.setField(QStringLiteral("SearchURL"), address);
+        if (adding) {
+            // Typed in, an engine gets what a dropped one gets.
+            if (name.isEmpty())
+                name = address;
+            if (table.text(QStringLiteral("Description")).trimmed().isEmpty())
+                table.setField(QStringLiteral("Description"),
+                               name + QStringLiteral(" Description"));
+            table.setField(QStringLiteral("DateCreated"), FlopDate(state_.records.now()));
+            const QString icon = engineIconFor(name, address, state_.BMP_PATH, state_.ICON_TYPE);
+            if (table.text(QStringLiteral("SearchIcon")).isEmpty() && !icon.isEmpty())
+                table.setField(QStringLiteral("SearchIcon"), icon);
+        }
         table.setField(QStringLiteral("SearchName"), name);
-        SetSearchIconByDomain();
+        if (!adding)
+            SetSearchIconByDomain();
         table.post();
+        if (adding)
+            table.save();
     } catch (const TableError& e) {
         prompter_.error(e.message());
+        return;
     }
+    // The list shows the name and address stored, with the engine chosen.
+    LoadSearchEngineList();
 }
 
 void SearchEngines::CMBSEARCHENGClick(int index) {

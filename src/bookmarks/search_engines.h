@@ -25,6 +25,10 @@ class Prompter;
 // current engine where it was, so a rebuild never leaves a record being
 // edited (while one is, the rebuild gives none). A dropped address does not
 // take a well-known icon the icon box shows for another engine.
+//
+// An engine is added by dropping its address on the list, or with Add, its
+// name typed into the list's box and its address into the address box, and
+// Save; an address no engine or another engine has is refused with a message.
 class SearchEngines : public QObject {
     Q_OBJECT
 public:
@@ -71,6 +75,9 @@ private:
     // A record added with Add has no address and is never listed; it is
     // dropped rather than stored when the cursor moves.
     void dropPendingAddition();
+    // An address the current engine cannot be saved with: none, or another
+    // engine's. Says so.
+    bool addressRefused(const QString& address);
     // Makes the engine with the ID current; false when there is none.
     bool makeCurrent(qint64 id);
     void giveWellKnownIcons();

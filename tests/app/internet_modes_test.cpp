@@ -532,13 +532,13 @@ TEST_F(InternetModesTest, NothingIsSavedOrDeletedWithoutASelectedEngine) {
     focus(internet().Edit30);
     EXPECT_EQ(internet().TICMBMODE->currentText(), kSearchMode);
 
-    // Added without an address: never listed, and with no entry selected
-    // Save stores nothing.
+    // Added without an address: Save stores nothing and says what is missing.
     internet().TIAddBtn->click();
     EXPECT_EQ(engines().state(), Table::State::Inserting);
     EXPECT_EQ(engineList().currentIndex(), -1);
     internet().TISaveBtn->click();
     EXPECT_EQ(engines().state(), Table::State::Inserting);
+    EXPECT_EQ(program->prompter.warnings, QStringList{kEngineWithoutAddress});
     internet().TIUndoBtn->click();
     EXPECT_EQ(engines().recordCount(), 1);
     EXPECT_EQ(groups().state(), Table::State::Browsing);
@@ -555,6 +555,69 @@ TEST_F(InternetModesTest, NothingIsSavedOrDeletedWithoutASelectedEngine) {
     EXPECT_EQ(engineField("https://find.example/", "SearchName"), QStringLiteral("Find"));
     EXPECT_EQ(engines().recordCount(), 1);
     EXPECT_TRUE(program->prompter.questions.isEmpty());
+}
+
+TEST_F(InternetModesTest, AnEngineTypedInIsStoredListedAndChosenAsADroppedOneIs) {
+    writeIcon("google");
+    writeEngines({{"Find", "https://find.example/"}});
+    start();
+    fixClock();
+    setMode(kSearchMode);
+    QLineEdit* address = internet().EditSearchURL;
+    const auto typeAddress = [address](const QString& text) {
+        address->setText(text);
+        emit address->textEdited(text);
+    };
+
+    internet().TIAddBtn->click();
+    engineList().setEditText("Look");
+    internet().TISaveBtn->click();
+    EXPECT_EQ(program->prompter.warnings, QStringList{kEngineWithoutAddress});
+    EXPECT_EQ(engines().state(), Table::State::Inserting) << "the typing is not lost";
+
+    typeAddress("https://find.example/");
+    internet().TISaveBtn->click();
+    EXPECT_EQ(program->prompter.warnings.last(), kEngineAddressTaken.arg("https://find.example/"));
+    EXPECT_EQ(engines().recordCount(), 1);
+
+    typeAddress("https://look.example/?q=");
+    internet().TISaveBtn->click();
+    EXPECT_EQ(engines().state(), Table::State::Browsing);
+    EXPECT_EQ(engineField("https://look.example/?q=", "SearchName"), QStringLiteral("Look"));
+    EXPECT_EQ(engineField("https://look.example/?q=", "Description"),
+              QStringLiteral("Look Description"));
+    EXPECT_EQ(engineField("https://look.example/?q=", "DateCreated"),
+              QStringLiteral("20240305973"));
+    EXPECT_EQ(entryTexts(), (QStringList{kTenBlanks + "Find", kTenBlanks + "Look"}));
+    EXPECT_EQ(engineList().currentIndex(), entryOf("Look")) << "the new engine is the one chosen";
+    Table stored(TableDefinitions::searchEngines());
+    stored.setFileName(userFile("Search.cds"));
+    stored.open();
+    EXPECT_EQ(stored.recordCount(), 2) << "stored in the file at once";
+
+    // Without a name the address names it; a well-known engine gets its icon.
+    internet().TIAddBtn->click();
+    EXPECT_TRUE(address->text().isEmpty());
+    typeAddress("https://www.google.com/search?q=");
+    internet().Edit3->setText("Web pages");
+    emit internet().Edit3->textEdited("Web pages");
+    internet().TISaveBtn->click();
+    const QString google = QStringLiteral("https://www.google.com/search?q=");
+    EXPECT_EQ(engineField(google, "SearchName"), google);
+    EXPECT_EQ(engineField(google, "Description"), QStringLiteral("Web pages"));
+    EXPECT_EQ(engineField(google, "SearchIcon"), iconFile("google"));
+
+    // The address of a listed engine is edited in its box.
+    clickEngine("Look");
+    EXPECT_EQ(address->text(), QStringLiteral("https://look.example/?q="));
+    typeAddress("https://look.example/search?q=");
+    internet().TISaveBtn->click();
+    EXPECT_EQ(engineField("https://look.example/search?q=", "SearchName"), QStringLiteral("Look"));
+    EXPECT_EQ(engineList().itemData(entryOf("Look"), SearchEngines::UrlRole).toString(),
+              QStringLiteral("https://look.example/search?q="));
+    EXPECT_EQ(engines().recordCount(), 3);
+    EXPECT_EQ(program->prompter.warnings.size(), 2);
+    EXPECT_TRUE(program->prompter.errors.isEmpty());
 }
 
 TEST_F(InternetModesTest, TheIconButtonAndTheIconBoxChooseAPicture) {

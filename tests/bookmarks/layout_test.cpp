@@ -84,9 +84,9 @@ TEST(InternetLayout, FieldsAndLinesFollowThePanelWidth) {
     tab.Panel1->resize(600, 500);
     tab.LayoutInternetTab();
     for (QWidget* control : std::initializer_list<QWidget*>{
-             tab.CMBEdit1, tab.LISTPTFLDR, tab.CMBGROUP1, tab.Edit2, tab.CMBSEARCHENG, tab.Edit3,
-             tab.Edit30, tab.Label3, tab.Label4, tab.Label5, tab.Label8, tab.Label43, tab.Label44,
-             tab.Label45})
+             tab.CMBEdit1, tab.LISTPTFLDR, tab.CMBGROUP1, tab.Edit2, tab.CMBSEARCHENG,
+             tab.EditSearchURL, tab.Edit3, tab.Edit30, tab.Label3, tab.Label4, tab.Label5,
+             tab.Label8, tab.Label43, tab.LabelSearchURL, tab.Label44, tab.Label45})
         EXPECT_EQ(control->width(), 528) << control->objectName().toStdString();
     EXPECT_EQ(tab.Line1->width(), 575);
     EXPECT_EQ(tab.Line2->width(), 575);
