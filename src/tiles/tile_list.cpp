@@ -32,6 +32,7 @@ constexpr qreal kRadius = 7.0;
 constexpr int kLeftPicture = 24; // the small picture of a Left tile
 constexpr int kWheelStep = 120;  // one notch of an ordinary mouse wheel
 constexpr int kMaxDetailLines = 3;
+constexpr int kMaxCaptionLines = 2;
 
 QFont scaledFont(const QFont& base, qreal factor, bool bold) {
     QFont font(base);
@@ -89,7 +90,7 @@ QRect badgeRect(const QString& badge, const QFont& font, const QRect& tile) {
         return {};
     const QFontMetrics metrics(font);
     const int height = metrics.height() + 2;
-    const int width = std::min(metrics.horizontalAdvance(badge) + height, tile.width() / 2);
+    const int width = std::min(metrics.horizontalAdvance(badge) + height, tile.width() * 2 / 3);
     return QRect(tile.right() - 4 - width + 1, tile.top() + 4, width, height);
 }
 
@@ -349,11 +350,7 @@ bool TileList::event(QEvent* event) {
             event->ignore();
             return true;
         }
-        const Tile& shown = tiles_[index];
-        QString text = QStringLiteral("<b>%1</b>").arg(shown.caption.toHtmlEscaped());
-        if (!shown.detail.isEmpty())
-            text += QStringLiteral("<br>") + shown.detail.toHtmlEscaped();
-        QToolTip::showText(help->globalPos(), text, this, tileRect(index));
+        QToolTip::showText(help->globalPos(), toolTipText(index), this, tileRect(index));
         return true;
     }
     case QEvent::FontChange:
@@ -392,6 +389,76 @@ void TileList::paintEvent(QPaintEvent* event) {
     }
 }
 
+TileList::TileLayout TileList::layOut(const Tile& tile, const QRect& rect) const {
+    TileLayout layout;
+    const QFont caption = captionFont(font());
+    const QFont detail = detailFont(font());
+    const QFontMetrics captionMetrics(caption);
+    const QFontMetrics detailMetrics(detail);
+    const QRect pill = badgeRect(tile.badge, badgeFont(font()), rect);
+    const QRect inner = rect.adjusted(kPadding, kPadding, -kPadding, -kPadding);
+
+    // A caption wraps to two lines before it is cut, and the picture goes above
+    // the words when they would get too little room beside it.
+    const auto captionIn = [&](int width, int maxLines) {
+        return wrapped(tile.caption, caption, width, maxLines);
+    };
+    const int captionLine = captionMetrics.height();
+    layout.text = inner;
+    if (!pictureOf(tile).isNull() && !inner.isEmpty()) {
+        const bool left = tile.placement == IconPlacement::Left;
+        // The picture leaves most of the width to the words; all tiles of a
+        // list have pictures of one size.
+        const int side =
+            left ? kLeftPicture : std::min(inner.height(), static_cast<int>(inner.width() * 0.3));
+        const int minText = captionMetrics.averageCharWidth() * 9;
+        if (inner.width() - side - kPadding >= minText) {
+            layout.picture = QRect(inner.left(), inner.center().y() - side / 2 + 1, side, side);
+            layout.text.setLeft(layout.picture.right() + 1 + kPadding);
+        } else {
+            const int captionLines =
+                static_cast<int>(captionIn(inner.width(), kMaxCaptionLines).size());
+            const int words = captionLines * captionLine + 2 * detailMetrics.lineSpacing();
+            const int high = std::min(inner.width() * 3 / 5, inner.height() - words - kPadding);
+            const int stackSide = std::max(0, left ? std::min(kLeftPicture, high) : high);
+            const int stackTop = inner.top() + (inner.height() - stackSide - kPadding - words) / 2;
+            layout.picture = QRect(inner.center().x() - stackSide / 2 + 1,
+                                   std::max(inner.top(), stackTop), stackSide, stackSide);
+            layout.text.setTop(layout.picture.bottom() + 1 + kPadding);
+            layout.centred = true;
+        }
+    }
+    if (layout.text.isEmpty())
+        return layout;
+
+    if (!tile.caption.isEmpty()) {
+        const QRect firstLine(layout.text.left(), layout.text.top(), layout.text.width(),
+                              captionLine);
+        const int width = layout.centred ? firstLine.width() : widthBesideBadge(firstLine, pill);
+        const int fit = std::clamp(layout.text.height() / captionLine, 1, kMaxCaptionLines);
+        layout.caption = captionIn(width, fit);
+    }
+    const int captionHeight = static_cast<int>(layout.caption.size()) * captionLine;
+    const int room = layout.text.height() - captionHeight - (captionHeight > 0 ? 2 : 0);
+    const int detailLines =
+        std::min(kMaxDetailLines, std::max(0, room / detailMetrics.lineSpacing()));
+    layout.detail = wrapped(tile.detail, detail, layout.text.width(), detailLines);
+    return layout;
+}
+
+QString TileList::toolTipText(int index) const {
+    const Tile& shown = tiles_.at(index);
+    QString text = QStringLiteral("<b>%1</b>").arg(shown.caption.toHtmlEscaped());
+    if (!shown.detail.isEmpty())
+        text += QStringLiteral("<br>") + shown.detail.toHtmlEscaped();
+    return text;
+}
+
+QStringList TileList::captionLines(int index) const {
+    const QRect rect = tileRect(index);
+    return rect.isEmpty() ? QStringList() : layOut(tiles_.at(index), rect).caption;
+}
+
 void TileList::paintTile(QPainter& painter, int index, const QRect& rect) const {
     const Tile& tile = tiles_[index];
     painter.save();
@@ -424,92 +491,58 @@ void TileList::paintTile(QPainter& painter, int index, const QRect& rect) const 
         painter.drawRoundedRect(ring.adjusted(2, 2, -2, -2), kRadius - 3, kRadius - 3);
     }
 
-    const QFont caption = captionFont(font());
-    const QFont detail = detailFont(font());
-    const QFont badge = badgeFont(font());
-    const QFontMetrics captionMetrics(caption);
-    const QFontMetrics detailMetrics(detail);
-    const QRect pill = badgeRect(tile.badge, badge, rect);
-    const QRect inner = rect.adjusted(kPadding, kPadding, -kPadding, -kPadding);
-
+    const TileLayout layout = layOut(tile, rect);
     // Only now is the picture file looked at: tiles never shown cost no disk access.
-    PictureCache& cache = PictureCache::shared();
-    const QPixmap natural = pictureOf(tile);
-    const QString pictureFile =
-        natural.isNull() ? QString() : cache.firstUsable(tile.iconFile, tile.fallbackIconFile);
-    const qreal ratio = painter.device()->devicePixelRatioF();
-
-    QRect text = inner;
-    bool centred = false;
-    if (!natural.isNull() && !inner.isEmpty()) {
-        QRect picture;
-        if (tile.placement == IconPlacement::Left) {
-            picture = QRect(inner.left(), inner.center().y() - kLeftPicture / 2 + 1, kLeftPicture,
-                            kLeftPicture);
-            text.setLeft(picture.right() + 1 + kPadding);
-        } else {
-            const int side = std::min(inner.height(), static_cast<int>(inner.width() * 0.4));
-            const int minText = captionMetrics.averageCharWidth() * 9;
-            if (inner.width() - side - kPadding >= minText) {
-                picture = QRect(inner.left(), inner.center().y() - side / 2 + 1, side, side);
-                text.setLeft(picture.right() + 1 + kPadding);
-            } else {
-                // Too narrow for the picture beside the words: put it above them.
-                const int words = captionMetrics.height() + 2 * detailMetrics.lineSpacing();
-                const int high = std::min(inner.width() * 3 / 5, inner.height() - words - kPadding);
-                const int stackSide = std::max(0, high);
-                const int stackTop =
-                    inner.top() + (inner.height() - stackSide - kPadding - words) / 2;
-                picture = QRect(inner.center().x() - stackSide / 2 + 1,
-                                std::max(inner.top(), stackTop), stackSide, stackSide);
-                text.setTop(picture.bottom() + 1 + kPadding);
-                centred = true;
-            }
-        }
-        const QPixmap shown = cache.scaled(pictureFile, picture.size(), ratio);
+    if (!layout.picture.isEmpty()) {
+        PictureCache& cache = PictureCache::shared();
+        const QString file = cache.firstUsable(tile.iconFile, tile.fallbackIconFile);
+        const qreal ratio = painter.device()->devicePixelRatioF();
+        const QPixmap shown = cache.scaled(file, layout.picture.size(), ratio);
         if (!shown.isNull()) {
             const QSizeF size = shown.deviceIndependentSize();
-            const QPointF at(picture.left() + (picture.width() - size.width()) / 2.0,
-                             picture.top() + (picture.height() - size.height()) / 2.0);
+            const QPointF at(layout.picture.left() + (layout.picture.width() - size.width()) / 2.0,
+                             layout.picture.top() +
+                                 (layout.picture.height() - size.height()) / 2.0);
             painter.drawPixmap(at, shown);
         }
     }
 
     // The words: the caption in bold, the detail below it in as many lines as fit.
-    if (!text.isEmpty()) {
-        const int captionHeight = tile.caption.isEmpty() ? 0 : captionMetrics.height();
-        const int room = text.height() - captionHeight - (captionHeight > 0 ? 2 : 0);
-        const int detailLines =
-            std::min(kMaxDetailLines, std::max(0, room / detailMetrics.lineSpacing()));
-        const QStringList details = wrapped(tile.detail, detail, text.width(), detailLines);
-        const int block = captionHeight + (captionHeight > 0 && !details.isEmpty() ? 2 : 0) +
-                          static_cast<int>(details.size()) * detailMetrics.lineSpacing();
-        int y = centred ? text.top() : text.top() + (text.height() - block) / 2;
-        const Qt::Alignment align = (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
-        if (captionHeight > 0) {
-            QRect line(text.left(), y, text.width(), captionHeight);
-            if (!centred)
-                line.setWidth(widthBesideBadge(line, pill));
-            painter.setFont(caption);
-            painter.setPen(captionColor_);
-            painter.drawText(line, align | Qt::TextSingleLine,
-                             captionMetrics.elidedText(tile.caption, Qt::ElideRight, line.width()));
-            y += captionHeight + 2;
-        }
-        painter.setFont(detail);
-        painter.setPen(detailColor_);
-        for (const QString& words : details) {
-            const QRect line(text.left(), y, text.width(), detailMetrics.lineSpacing());
-            painter.drawText(line, align | Qt::TextSingleLine, words);
-            y += detailMetrics.lineSpacing();
-        }
+    const QFont caption = captionFont(font());
+    const QFont detail = detailFont(font());
+    const QFontMetrics captionMetrics(caption);
+    const QFontMetrics detailMetrics(detail);
+    const QRect& text = layout.text;
+    const int captionLine = captionMetrics.height();
+    const int captionBlock = static_cast<int>(layout.caption.size()) * captionLine;
+    const int block = captionBlock + (captionBlock > 0 && !layout.detail.isEmpty() ? 2 : 0) +
+                      static_cast<int>(layout.detail.size()) * detailMetrics.lineSpacing();
+    int y = layout.centred ? text.top() : text.top() + (text.height() - block) / 2;
+    const Qt::Alignment align =
+        (layout.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+    painter.setFont(caption);
+    painter.setPen(captionColor_);
+    for (const QString& words : layout.caption) {
+        painter.drawText(QRect(text.left(), y, text.width(), captionLine),
+                         align | Qt::TextSingleLine, words);
+        y += captionLine;
+    }
+    if (captionBlock > 0)
+        y += 2;
+    painter.setFont(detail);
+    painter.setPen(detailColor_);
+    for (const QString& words : layout.detail) {
+        const QRect line(text.left(), y, text.width(), detailMetrics.lineSpacing());
+        painter.drawText(line, align | Qt::TextSingleLine, words);
+        y += detailMetrics.lineSpacing();
     }
 
+    const QRect pill = badgeRect(tile.badge, badgeFont(font()), rect);
     if (!pill.isEmpty()) {
         // The pill takes the caption's colour, its text the tile's: it stands out on any fill.
         QColor background = captionColor_;
         background.setAlpha(225);
-        drawBadge(painter, tile.badge, badge, pill, background, fill_);
+        drawBadge(painter, tile.badge, badgeFont(font()), pill, background, fill_);
     }
     painter.restore();
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <vector>
@@ -80,6 +81,10 @@ public:
     int tileAt(const QPoint& point) const;
     // Where a tile of the visible page is drawn; an empty rectangle otherwise.
     QRect tileRect(int index) const;
+    // A tile's caption as the tile shows it, line by line; none off the page.
+    QStringList captionLines(int index) const;
+    // What shows when the pointer rests on a tile: its whole caption and detail.
+    QString toolTipText(int index) const;
 
 signals:
     // A tile was clicked (or chosen with the keyboard); it is now selected.
@@ -109,6 +114,15 @@ private:
     void repaintTile(int index);
     void setHovered(int index);
     void moveSelection(int step);
+    // Where a tile's picture and words go, and the words as they fit.
+    struct TileLayout {
+        QRect picture; // empty when the tile shows none
+        QRect text;
+        bool centred = false; // the words under the picture rather than beside it
+        QStringList caption;
+        QStringList detail;
+    };
+    TileLayout layOut(const Tile& tile, const QRect& rect) const;
     void paintTile(QPainter& painter, int index, const QRect& rect) const;
 
     std::vector<Tile> tiles_;

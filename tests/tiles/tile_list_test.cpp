@@ -424,6 +424,59 @@ TEST_F(TileListTest, PaintsTheTilesOfThePageOnly) {
     EXPECT_EQ(image.pixel(emptyCell), image.pixel(shown.center() + QPoint(0, shown.height() + 6)));
 }
 
+// Captions as tiles show them: the BookMarks list of the window as it
+// opens (420 × 380) and of a small window (310 × 380).
+struct CaptionCase {
+    const char* caption;
+    int width;
+    int rows, columns; // the grid of a view mode
+    IconPlacement placement;
+    bool whole; // every letter shows, over at most two lines
+};
+void PrintTo(const CaptionCase& c, std::ostream* os) {
+    *os << '"' << c.caption << "\" in " << c.rows << "x" << c.columns << " at " << c.width;
+}
+
+class TileCaptionTest : public PictureFiles, public ::testing::WithParamInterface<CaptionCase> {};
+
+TEST_P(TileCaptionTest, WrapsToTwoLinesBeforeItIsCutAndTheToolTipHoldsItAll) {
+    const CaptionCase& c = GetParam();
+    TileList list(QStringLiteral("TileList2"), c.rows, c.columns);
+    list.resize(c.width, 380);
+    Tile& tile = list.append();
+    tile.caption = QString::fromUtf8(c.caption);
+    tile.detail = QStringLiteral("http://www.example.com/a/page/of/its/own");
+    tile.iconFile = red;
+    tile.placement = c.placement;
+
+    const QStringList lines = list.captionLines(0);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_LE(lines.size(), 2);
+    const QString letters = QString::fromUtf8(c.caption).remove(QLatin1Char(' '));
+    if (c.whole) {
+        EXPECT_EQ(lines.join(QString()).remove(QLatin1Char(' ')).toStdString(),
+                  letters.toStdString())
+            << lines.join(QStringLiteral(" | ")).toStdString();
+    } else {
+        EXPECT_EQ(lines.size(), 2);
+        EXPECT_TRUE(lines.last().endsWith(QChar(0x2026))) << "cut at the end of the second line";
+    }
+    EXPECT_TRUE(list.toolTipText(0).contains(QString::fromUtf8(c.caption).toHtmlEscaped()));
+    EXPECT_TRUE(list.toolTipText(0).contains(tile.detail));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, TileCaptionTest,
+    ::testing::Values(CaptionCase{"01-Must Delete", 310, 4, 2, IconPlacement::Fill, true},
+                      CaptionCase{"10-Extremely Valuable", 420, 4, 2, IconPlacement::Fill, true},
+                      CaptionCase{"Return", 310, 3, 4, IconPlacement::Left, true},
+                      CaptionCase{"Weather and Travel", 310, 3, 3, IconPlacement::Fill, true},
+                      CaptionCase{"Weather.com", 310, 3, 4, IconPlacement::Fill, true},
+                      // Four narrow columns leave room for two short lines only.
+                      CaptionCase{"Returns and Refunds", 310, 3, 4, IconPlacement::Fill, false},
+                      CaptionCase{"A folder name far too long for two lines of any tile here", 420,
+                                  3, 3, IconPlacement::Fill, false}));
+
 TEST_F(PictureFiles, TakesTheFirstFileThatHoldsAPicture) {
     struct Case {
         QString first, second;
