@@ -56,6 +56,16 @@ QToolButton* topBarButton(QToolBar* bar, const QString& name, const QString& tex
     return button;
 }
 
+// The top bar is never squeezed: the window keeps room for every button with
+// its whole caption, so none is cut short or hidden behind the bar's arrow.
+class TopBarWithRoom : public QToolBar {
+public:
+    using QToolBar::QToolBar;
+    QSize minimumSizeHint() const override {
+        return {sizeHint().width(), QToolBar::minimumSizeHint().height()};
+    }
+};
+
 } // namespace
 
 TLinkvale1::TLinkvale1(Globals& globals, Prompter& prompter, PageOpener& pages, QWidget* parent)
@@ -70,6 +80,8 @@ TLinkvale1::TLinkvale1(Globals& globals, Prompter& prompter, PageOpener& pages, 
     buildStatusBar();
     move(100, 100);
     resize(1078, 645);
+    // Below this the tiles grow too small to read; the width is the top bar's.
+    setMinimumHeight(480);
     FormCreate();
 
     session_.setCaption = [this](const QString& caption) { setWindowTitle(caption); };
@@ -89,7 +101,7 @@ TLinkvale1::TLinkvale1(Globals& globals, Prompter& prompter, PageOpener& pages, 
 TLinkvale1::~TLinkvale1() = default;
 
 void TLinkvale1::buildTopBar() {
-    TopBar = new QToolBar(QStringLiteral("Linkvale"), this);
+    TopBar = new TopBarWithRoom(QStringLiteral("Linkvale"), this);
     TopBar->setObjectName(QStringLiteral("TopBar"));
     TopBar->setMovable(false);
     TopBar->setFloatable(false);
