@@ -188,10 +188,10 @@ void BookmarksTab::attach(Tables& tables, MainWindowState& state, Globals& globa
     RecordEditor::Settings editing;
     editing.deleteNameField = QStringLiteral("LocationName");
     editing.iconField = QStringLiteral("URLIconLoct");
-    editing.iconFilter =
+    editing.iconFilter = pictureDialogFilter(
         QStringLiteral("Bitmaps|*.bmp|Icons|*.ico;*.icns|Other Picture "
-                       "Files|*.jpg;*.png;*.tif;*.tiff;*.Jp2;*.pds;*.gif;*.wmf;*.icns");
-    editing.iconFilterGroup = 2;
+                       "Files|*.jpg;*.png;*.tif;*.tiff;*.Jp2;*.pds;*.gif;*.wmf;*.icns"));
+    editing.iconFilterGroup = 1;
     editor = new RecordEditor(urls, prompter, editing, this);
     editor->afterAppend = [this, &urls] {
         urls.setField(QStringLiteral("Group"), state_->records.SETCURGROUP);

@@ -11,6 +11,7 @@
 #include "store/table_error.h"
 #include "tiles/field_binding.h"
 #include "tiles/picture_cache.h"
+#include "tiles/record_editor.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -25,12 +26,10 @@ namespace linkvale {
 namespace {
 
 const QString kDialogTitle = QStringLiteral("Select Icon or Picture");
-const QString kIconButtonFilter =
+// The icon button and a double click on the icon box offer the same pictures.
+const QString kIconFilter = pictureDialogFilter(
     QStringLiteral("Bitmaps|*.bmp|Icons|*.ico;*.icns|Other Picture Files|*.jpg;*.png;*.tif;"
-                   "*.tiff;*.Jp2;*.pds;*.gif;*.wmf");
-const QString kIconBoxFilter =
-    QStringLiteral("Bitmaps|*.bmp|Icons |*.ico;*.icns|Other Picture Files|*.jpg;*.png;*.tif;"
-                   "*.tiff;*.Jp2;*.pds;*.gif;*.wmf");
+                   "*.tiff;*.Jp2;*.pds;*.gif;*.wmf"));
 constexpr QSize kIconSize(22, 22);
 
 // Every entry of the list is as high as the picture and a margin.
@@ -415,7 +414,7 @@ void SearchEngines::TISrhIconBtnClick() {
     const qint64 id = selectedId();
     if (tab_.CMBSEARCHENG->count() == 0 || id < 0 || !engines().isOpen())
         return;
-    const QString file = prompter_.openFileName(kDialogTitle, kIconButtonFilter, 1).trimmed();
+    const QString file = prompter_.openFileName(kDialogTitle, kIconFilter, 1).trimmed();
     if (file.isEmpty())
         return;
     Table& table = engines();
@@ -434,7 +433,7 @@ void SearchEngines::TISrhIconBtnClick() {
 }
 
 void SearchEngines::Edit30DblClick() {
-    const QString file = prompter_.openFileName(kDialogTitle, kIconBoxFilter, 1).trimmed();
+    const QString file = prompter_.openFileName(kDialogTitle, kIconFilter, 1).trimmed();
     if (file.isEmpty())
         return;
     if (hasRecord()) {

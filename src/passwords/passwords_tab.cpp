@@ -162,8 +162,9 @@ void PasswordsTab::attach(Tables& tables, MainWindowState& state, Globals& globa
     RecordEditor::Settings editing;
     editing.deleteNameField = QStringLiteral("CompanyName");
     editing.iconField = QStringLiteral("PassIconLoct");
-    editing.iconFilter = QStringLiteral("Bitmaps|*.bmp|Icons|*.ico;*.icns|Other Picture "
-                                        "Files|*.jpg;*.png;*.tif;*.tiff;*.Jp2;*.pds;*.gif;*.wmf");
+    editing.iconFilter = pictureDialogFilter(
+        QStringLiteral("Bitmaps|*.bmp|Icons|*.ico;*.icns|Other Picture "
+                       "Files|*.jpg;*.png;*.tif;*.tiff;*.Jp2;*.pds;*.gif;*.wmf"));
     editing.iconFilterGroup = 1;
     editor = new RecordEditor(passwords, prompter, editing, this);
     editor->afterAppend = [this] {

@@ -26,37 +26,51 @@ void MessageBoxPrompter::error(const QString& text) {
     QMessageBox::critical(parentWindow(), QStringLiteral("Linkvale"), text, QMessageBox::Ok);
 }
 
-namespace {
-
-// "Name|*.a;*.b|Other|*.c" becomes the dialog's "Name (*.a *.b)" entries.
-QStringList dialogFilters(const QString& filter) {
+// "Name|*.a;*.b|Other|*.c" becomes the dialog's "Name (*.a *.A *.b *.B)"
+// entries: the dialog matches patterns in their letter case, and files from
+// cameras and other systems are often named in capitals.
+QStringList fileDialogFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList groups;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        groups.append(parts[i] + QStringLiteral(" (") +
-                      QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) +
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            for (const QString& variant : {pattern, pattern.toLower(), pattern.toUpper()})
+                if (!patterns.contains(variant))
+                    patterns.append(variant);
+        groups.append(parts[i].trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
                       QLatin1Char(')'));
+    }
     return groups;
 }
+
+namespace {
+
+// The entries show their names only: the patterns in both letter cases would
+// make them long to read.
+constexpr QFileDialog::Options kDialogOptions = QFileDialog::HideNameFilterDetails;
 
 } // namespace
 
 QString MessageBoxPrompter::openFileName(const QString& title, const QString& filter, int group) {
-    const QStringList groups = dialogFilters(filter);
+    const QStringList groups = fileDialogFilters(filter);
     QString selected = groups.value(group - 1);
     return QFileDialog::getOpenFileName(parentWindow(), title, QString(),
-                                        groups.join(QStringLiteral(";;")), &selected);
+                                        groups.join(QStringLiteral(";;")), &selected,
+                                        kDialogOptions);
 }
 
 QString MessageBoxPrompter::chooseFile(const QString& title, const QString& filter,
                                        const QString& proposed, bool toSave) {
-    const QStringList groups = dialogFilters(filter);
+    const QStringList groups = fileDialogFilters(filter);
     QString selected = groups.value(0);
     if (toSave)
         return QFileDialog::getSaveFileName(parentWindow(), title, proposed,
-                                            groups.join(QStringLiteral(";;")), &selected);
+                                            groups.join(QStringLiteral(";;")), &selected,
+                                            kDialogOptions);
     return QFileDialog::getOpenFileName(parentWindow(), title, proposed,
-                                        groups.join(QStringLiteral(";;")), &selected);
+                                        groups.join(QStringLiteral(";;")), &selected,
+                                        kDialogOptions);
 }
 
 } // namespace linkvale

@@ -2,9 +2,15 @@
 
 #include "platform/prompter.h"
 
+#include <QStringList>
+
 class QWidget;
 
 namespace linkvale {
+
+// The file dialog's filter entries for the groups of "Name|*.a;*.b|Other|*.c";
+// each entry matches its patterns in lower and upper case as well.
+QStringList fileDialogFilters(const QString& filter);
 
 class MessageBoxPrompter : public Prompter {
 public:

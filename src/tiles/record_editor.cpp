@@ -7,6 +7,17 @@
 
 namespace linkvale {
 
+QString pictureDialogFilter(const QString& groupsByKind) {
+    const QStringList parts = groupsByKind.split(QLatin1Char('|'));
+    QStringList every{QStringLiteral("*.png")};
+    for (int i = 1; i < parts.size(); i += 2)
+        for (const QString& pattern : parts[i].split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            if (!every.contains(pattern, Qt::CaseInsensitive))
+                every.append(pattern);
+    return QStringLiteral("All Pictures|") + every.join(QLatin1Char(';')) + QLatin1Char('|') +
+           groupsByKind;
+}
+
 RecordEditor::RecordEditor(Table& table, Prompter& prompter, Settings settings, QObject* parent)
     : QObject(parent), table_(table), prompter_(prompter), settings_(std::move(settings)) {}
 

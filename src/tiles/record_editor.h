@@ -13,6 +13,11 @@ namespace linkvale {
 
 class Prompter;
 
+// The groups an icon dialog offers: first every picture of the groups given
+// ("Name|*.a;*.b|…"), the one to preselect, then those groups. A program's
+// own pictures are .png files, which no group by kind need include.
+QString pictureDialogFilter(const QString& groupsByKind);
+
 // What the record toolbar of a tab does to its table: Add, Edit, Save,
 // Delete, Undo, Icon, Back and Next. The tab says what differs.
 class RecordEditor : public QObject {

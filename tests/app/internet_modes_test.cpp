@@ -631,9 +631,11 @@ TEST_F(InternetModesTest, TheIconButtonAndTheIconBoxChooseAPicture) {
     internet().TISrhIconBtn->click();
     ASSERT_EQ(program->prompter.fileDialogs.size(), 1);
     EXPECT_EQ(program->prompter.fileDialogs[0].title, QStringLiteral("Select Icon or Picture"));
-    EXPECT_EQ(program->prompter.fileDialogs[0].filter,
-              QStringLiteral("Bitmaps|*.bmp|Icons|*.ico;*.icns|Other Picture Files|*.jpg;*.png;"
-                             "*.tif;*.tiff;*.Jp2;*.pds;*.gif;*.wmf"));
+    const QString pictures =
+        QStringLiteral("All Pictures|*.png;*.bmp;*.ico;*.icns;*.jpg;*.tif;*.tiff;*.Jp2;*.pds;"
+                       "*.gif;*.wmf|Bitmaps|*.bmp|Icons|*.ico;*.icns|Other Picture Files|*.jpg;"
+                       "*.png;*.tif;*.tiff;*.Jp2;*.pds;*.gif;*.wmf");
+    EXPECT_EQ(program->prompter.fileDialogs[0].filter, pictures);
     EXPECT_EQ(program->prompter.fileDialogs[0].group, 1);
     EXPECT_EQ(engineField("https://look.example/", "SearchIcon"),
               QStringLiteral("/pictures/look.png"));
@@ -650,9 +652,8 @@ TEST_F(InternetModesTest, TheIconButtonAndTheIconBoxChooseAPicture) {
     program->prompter.files = {"/pictures/box.png"};
     doubleClick(internet().Edit30);
     ASSERT_EQ(program->prompter.fileDialogs.size(), 3);
-    EXPECT_EQ(program->prompter.fileDialogs[2].filter,
-              QStringLiteral("Bitmaps|*.bmp|Icons |*.ico;*.icns|Other Picture Files|*.jpg;*.png;"
-                             "*.tif;*.tiff;*.Jp2;*.pds;*.gif;*.wmf"));
+    EXPECT_EQ(program->prompter.fileDialogs[2].filter, pictures);
+    EXPECT_EQ(program->prompter.fileDialogs[2].group, 1);
     EXPECT_EQ(internet().Edit30->text(), QStringLiteral("/pictures/box.png"));
     EXPECT_EQ(engines().state(), Table::State::Editing);
     setMode(kSearchMode);

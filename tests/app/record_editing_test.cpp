@@ -144,9 +144,11 @@ TEST_F(RecordEditingTest, IconChoiceAndCancelOnASecondTry) {
     bookmarks().TUIconBtn->click();
     ASSERT_EQ(program->prompter.fileDialogs.size(), 1);
     EXPECT_EQ(program->prompter.fileDialogs[0].title, QStringLiteral("Select Icon or Picture"));
-    EXPECT_EQ(program->prompter.fileDialogs[0].group, 2);
+    EXPECT_EQ(program->prompter.fileDialogs[0].group, 1) << "every picture";
     EXPECT_TRUE(program->prompter.fileDialogs[0].filter.startsWith(
-        QStringLiteral("Bitmaps|*.bmp|Icons|*.ico;*.icns|Other Picture Files|")));
+        QStringLiteral("All Pictures|*.png;*.bmp;*.ico;*.icns;*.jpg;")));
+    EXPECT_TRUE(program->prompter.fileDialogs[0].filter.contains(
+        QStringLiteral("|Bitmaps|*.bmp|Icons|*.ico;*.icns|Other Picture Files|")));
     EXPECT_EQ(urls().state(), Table::State::Editing);
     EXPECT_EQ(urls().text(QStringLiteral("URLIconLoct")), QStringLiteral("/pictures/alpha.png"));
 

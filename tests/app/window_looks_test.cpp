@@ -1,8 +1,11 @@
 #include "browsing_fixture.h"
+#include "user_input.h"
 
 #include "app/style_sheet.h"
+#include "platform/message_box_prompter.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -59,6 +62,53 @@ TEST_F(WindowLooksTest, TheTopBarShowsEveryButtonWholeAtTheSmallestSizeAndAt800B
             expectWholeTopBar(
                 QStringLiteral("at %1x%2 on tab %3").arg(size.width()).arg(size.height()).arg(tab));
         }
+    }
+}
+
+// A file name is proposed by a group of the dialog's filter when one of the
+// group's patterns matches it, as the file dialog matches them.
+bool proposes(const QString& dialogEntry, const QString& file) {
+    const qsizetype open = dialogEntry.indexOf(QLatin1Char('('));
+    const QString patterns = dialogEntry.mid(open + 1).chopped(1);
+    for (const QString& pattern : patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (QRegularExpression::fromWildcard(pattern, Qt::CaseSensitive).match(file).hasMatch())
+            return true;
+    return false;
+}
+
+TEST(FileDialogFilters, MatchFileNamesInEitherLetterCase) {
+    const QStringList entries =
+        fileDialogFilters(QStringLiteral("Bitmaps|*.bmp|Other|*.Jp2;*.png"));
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_TRUE(entries[0].startsWith(QStringLiteral("Bitmaps (")));
+    EXPECT_TRUE(entries[1].startsWith(QStringLiteral("Other (")));
+    for (const char* file : {"tile.bmp", "TILE.BMP"})
+        EXPECT_TRUE(proposes(entries[0], QLatin1String(file))) << file;
+    for (const char* file : {"a.png", "A.PNG", "b.jp2", "B.JP2", "c.Jp2"})
+        EXPECT_TRUE(proposes(entries[1], QLatin1String(file))) << file;
+    EXPECT_FALSE(proposes(entries[1], QStringLiteral("a.bmp")));
+    EXPECT_FALSE(proposes(entries[0], QStringLiteral("a.png")));
+}
+
+TEST_F(WindowLooksTest, EveryIconDialogProposesThePicturesFirst) {
+    program->prompter.files = {QString(), QString(), QString(), QString()};
+    main().TabControl1->setCurrentWidget(main().TabItem2);
+    main().TabItem2->TUAddBtn->click();
+    main().TabItem2->TUIconBtn->click();
+    main().TabItem2->TUUndoBtn->click();
+    main().TabItem3->TPAddBtn->click();
+    main().TabItem3->TPIconBtn->click();
+    main().TabItem3->TPUndoBtn->click();
+    doubleClick(main().TabItem1->Edit30);
+    const auto& dialogs = program->prompter.fileDialogs;
+    ASSERT_EQ(dialogs.size(), 3);
+    for (const auto& dialog : dialogs) {
+        const QStringList entries = fileDialogFilters(dialog.filter);
+        ASSERT_GE(dialog.group, 1);
+        const QString proposed = entries.value(dialog.group - 1);
+        for (const char* file : {"google.png", "Photo.JPG", "old.ico", "FOLDER.BMP"})
+            EXPECT_TRUE(proposes(proposed, QLatin1String(file)))
+                << file << " in " << proposed.toStdString();
     }
 }
 
