@@ -187,24 +187,33 @@ void PrintTo(const GroupUse& c, std::ostream* os) {
     *os << "used by " << (*c.usedBy ? c.usedBy : "nothing");
 }
 
-class GroupDeleteTest : public InternetModesTest, public ::testing::WithParamInterface<GroupUse> {};
+// The groups Home, Travel and Work, Travel carried by a record of the table
+// named, and chosen in group mode.
+class GroupUseTest : public InternetModesTest, public ::testing::WithParamInterface<GroupUse> {
+protected:
+    void startWithTravelChosen() {
+        writeGroups({"Home", "Travel", "Work"});
+        const QString usedBy = QString::fromUtf8(GetParam().usedBy);
+        if (usedBy == "Urls.cds")
+            writeBookmarks({{"Trains", "http://trains.example/", "", "", "Travel"}});
+        else if (usedBy == "Passwords.cds")
+            writePasswords({{"Airline", "http://air.example/", "", "", "Travel"}});
+        else if (usedBy == "Lists.cds")
+            writeTable("Lists.cds", TableDefinitions::lists(),
+                       {{{"ListName", "Trips"}, {"Group", "Travel"}}});
+        else if (usedBy == "EMail.cds")
+            writeTable("EMail.cds", TableDefinitions::email(),
+                       {{{"Subject", "Tickets"}, {"Group", "Travel"}}});
+        start();
+        setMode(kGroupMode);
+        chooseGroup("Travel");
+    }
+};
+
+class GroupDeleteTest : public GroupUseTest {};
 
 TEST_P(GroupDeleteTest, IsRefusedWhileBookmarksPasswordsOrListsUseTheGroup) {
-    writeGroups({"Home", "Travel", "Work"});
-    const QString usedBy = QString::fromUtf8(GetParam().usedBy);
-    if (usedBy == "Urls.cds")
-        writeBookmarks({{"Trains", "http://trains.example/", "", "", "Travel"}});
-    else if (usedBy == "Passwords.cds")
-        writePasswords({{"Airline", "http://air.example/", "", "", "Travel"}});
-    else if (usedBy == "Lists.cds")
-        writeTable("Lists.cds", TableDefinitions::lists(),
-                   {{{"ListName", "Trips"}, {"Group", "Travel"}}});
-    else if (usedBy == "EMail.cds")
-        writeTable("EMail.cds", TableDefinitions::email(),
-                   {{{"Subject", "Tickets"}, {"Group", "Travel"}}});
-    start();
-    setMode(kGroupMode);
-    chooseGroup("Travel");
+    startWithTravelChosen();
     internet().TIDelBtn->click();
 
     if (GetParam().refused) {
@@ -228,24 +237,10 @@ INSTANTIATE_TEST_SUITE_P(Tables, GroupDeleteTest,
                                            GroupUse{"Lists.cds", true},
                                            GroupUse{"EMail.cds", false}, GroupUse{"", false}));
 
-class GroupRenameTest : public InternetModesTest, public ::testing::WithParamInterface<GroupUse> {};
+class GroupRenameTest : public GroupUseTest {};
 
 TEST_P(GroupRenameTest, IsRefusedWhileAnyRecordUsesTheGroup) {
-    writeGroups({"Home", "Travel", "Work"});
-    const QString usedBy = QString::fromUtf8(GetParam().usedBy);
-    if (usedBy == "Urls.cds")
-        writeBookmarks({{"Trains", "http://trains.example/", "", "", "Travel"}});
-    else if (usedBy == "Passwords.cds")
-        writePasswords({{"Airline", "http://air.example/", "", "", "Travel"}});
-    else if (usedBy == "Lists.cds")
-        writeTable("Lists.cds", TableDefinitions::lists(),
-                   {{{"ListName", "Trips"}, {"Group", "Travel"}}});
-    else if (usedBy == "EMail.cds")
-        writeTable("EMail.cds", TableDefinitions::email(),
-                   {{{"Subject", "Tickets"}, {"Group", "Travel"}}});
-    start();
-    setMode(kGroupMode);
-    chooseGroup("Travel");
+    startWithTravelChosen();
     typeGroup("Journeys");
     internet().TISaveBtn->click();
 
