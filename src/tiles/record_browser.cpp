@@ -41,38 +41,41 @@ QString filterFor(const QString& field, const QString& value) {
 // Keeps the record the panel shows current through a load: the loaders
 // filter the table, which moves its cursor, and the panel must not change
 // what it shows (nor what its next Save writes) because the view did. The
-// views bound to the table follow once, at the end.
+// record is found again by the field the table ends ordered by (a binary
+// search), and by its number only when another record shares that value.
 class KeptRecord {
 public:
-    KeptRecord(Table* table, int& depth) : table_(table), depth_(depth) {
+    KeptRecord(Table* table, int& depth, const QString& keyField)
+        : table_(table), depth_(depth), keyField_(keyField) {
         if (depth_++ > 0 || table_ == nullptr || !table_->isOpen())
             return;
-        table_->disableControls();
-        disabled_ = true;
         const bool hasRecord = table_->state() != Table::State::Browsing || !table_->isEmpty();
-        if (hasRecord && table_->fieldIndex(QStringLiteral("ID")) >= 0)
-            id_ = table_->field(QStringLiteral("ID"));
+        if (hasRecord && table_->fieldIndex(kId) >= 0 && table_->fieldIndex(keyField_) >= 0) {
+            id_ = table_->field(kId);
+            key_ = table_->field(keyField_);
+        }
     }
     ~KeptRecord() {
-        --depth_;
-        if (!disabled_)
+        if (--depth_ > 0 || !id_.isValid())
             return;
         try {
-            if (id_.isValid() && table_->isOpen() && table_->state() == Table::State::Browsing)
-                table_->locate(QStringLiteral("ID"), id_);
+            if (table_->isOpen() && table_->state() == Table::State::Browsing &&
+                !(table_->locate(keyField_, key_) && table_->field(kId) == id_))
+                table_->locate(kId, id_);
         } catch (const TableError&) {
             // The cursor stays where the load left it.
         }
-        table_->enableControls();
     }
     KeptRecord(const KeptRecord&) = delete;
     KeptRecord& operator=(const KeptRecord&) = delete;
 
 private:
+    inline static const QString kId = QStringLiteral("ID");
     Table* table_;
     int& depth_;
-    bool disabled_ = false;
+    QString keyField_;
     QVariant id_;
+    QVariant key_;
 };
 
 // Runs the loader inside one update pair, so the list is painted once.
@@ -174,7 +177,7 @@ QString RecordBrowser::shownRecordsFilter() const {
 void RecordBrowser::LoadRecordTiles(const QString& group) {
     if (records == nullptr || !records->isOpen())
         return;
-    KeptRecord kept(records, keeping_);
+    KeptRecord kept(records, keeping_, shape_.homeSortKey);
     Table& table = *records;
     bool topLevel = false;
     {
@@ -257,7 +260,7 @@ void RecordBrowser::LoadSearchTiles() {
     addReturn();
     if (records == nullptr || !records->isOpen())
         return;
-    KeptRecord kept(records, keeping_);
+    KeptRecord kept(records, keeping_, shape_.homeSortKey);
     Table& table = *records;
     table.setFilter(QString());
     const QString field =
@@ -362,7 +365,7 @@ void RecordBrowser::ItemClick(int index) {
 }
 
 void RecordBrowser::reloadAfterClick() {
-    KeptRecord kept(records, keeping_);
+    KeptRecord kept(records, keeping_, shape_.homeSortKey);
     if (INDEX == QLatin1String("F")) {
         LoadFolderTiles();
         LoadRecordTiles(QString());
