@@ -418,7 +418,8 @@ TileList::TileLayout TileList::layOut(const Tile& tile, const QRect& rect) const
         } else {
             const int captionLines =
                 static_cast<int>(captionIn(inner.width(), kMaxCaptionLines).size());
-            const int words = captionLines * captionLine + 2 * detailMetrics.lineSpacing();
+            // Room for the caption and a line of detail; more detail where it fits.
+            const int words = captionLines * captionLine + detailMetrics.lineSpacing();
             const int high = std::min(inner.width() * 3 / 5, inner.height() - words - kPadding);
             const int stackSide = std::max(0, left ? std::min(kLeftPicture, high) : high);
             const int stackTop = inner.top() + (inner.height() - stackSide - kPadding - words) / 2;
