@@ -265,8 +265,8 @@ TEST_F(PasswordFilesTest, ThePasswordBoxFollowsTheRecordAndItsMask) {
     EXPECT_EQ(readBack(QStringLiteral("abcdefghijklmnopqrstuvwxyz0123")),
               QStringLiteral("abcdefghijklmnopqrstuvwxy"))
         << "at most 25 characters are stored";
-    EXPECT_EQ(readBack(QStringLiteral("a\"b\\c`dé")), QStringLiteral("abcd"))
-        << "characters outside the table are dropped";
+    EXPECT_EQ(readBack(QStringLiteral("a\"b\\c`dé")), QStringLiteral("a\"b\\c`dé"))
+        << "characters outside the table are kept";
 }
 
 } // namespace
