@@ -81,9 +81,9 @@ void FavoritesExchange::ImportFavorites() {
                     folders_.FINDARR_CTN + 1);
     try {
         // The views bound to the two tables follow once, at the end, not
-        // with every field of every record.
-        const ControlsDisabled quietBookmarks(tables_.ClientDataSet2);
-        const ControlsDisabled quietFolders(tables_.ClientDataSet13);
+        // with every field of every record; importTree writes each table once.
+        const BulkChange bookmarks(tables_.ClientDataSet2);
+        const BulkChange folders(tables_.ClientDataSet13);
         importTree();
     } catch (const TableError& error) {
         progress_.end(QStringLiteral("Import of Favorites stopped."));

@@ -116,10 +116,11 @@ void PasswordFiles::importFile(const QString& fileName) {
         PasswordCsvReader reader(file);
         reader.readHeader();
         {
-            // The tab's boxes follow the table once, at the end; the records
-            // go in in stored order and are sorted once, at the end, rather
-            // than each put in its place as it comes.
-            ControlsDisabled quiet(passwords);
+            // The tab's boxes follow the table once, and the table is written
+            // once, at the end; the records go in in stored order and are
+            // sorted once, at the end, rather than each put in its place as
+            // it comes.
+            const BulkChange bulk(passwords);
             const QString sortKey = passwords.sortKey();
             passwords.setSortKey(QString());
             const auto sortAgain = qScopeGuard([&] {
