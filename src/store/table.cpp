@@ -667,7 +667,7 @@ int Table::countWhere(const QString& expression) const {
 }
 
 void Table::endBulkChange() {
-    if (bulkChanges_ > 0 && --bulkChanges_ == 0)
+    if (--bulkChanges_ == 0)
         notifyListeners();
 }
 
