@@ -1,13 +1,13 @@
 #include "app/new_user_dialog.h"
 
 #include "app/style_sheet.h"
+#include "app/user_folder.h"
 #include "app/user_rules.h"
 #include "platform/dialog_parts.h"
 #include "store/password_scrambler.h"
 #include "store/table_error.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,13 +81,6 @@ void TNewUser1::CHKUSEPASSWORDChange() {
             QStringLiteral("You must Enter a Valid Password when Selecting Use Password."));
 }
 
-bool TNewUser1::createUserFolder(const QString& path) {
-    if (QDir(path).exists() || QDir().mkdir(path))
-        return true;
-    prompter_.error(QStringLiteral("Cannot create the folder \"%1\" for the new user.").arg(path));
-    return false;
-}
-
 void TNewUser1::OKBtnClick() {
     const QString name = UserId->text();
     if (const auto problem = ValidateNewUser(name, Password->text(), ConfPassword->text(),
@@ -107,8 +100,10 @@ void TNewUser1::OKBtnClick() {
         return;
     }
     const QString folder = globals_.ROOTPATH + state_.FILE_DELIM + name;
-    if (!createUserFolder(folder))
+    if (const QString problem = makeUserFolder(folder); !problem.isEmpty()) {
+        prompter_.error(problem);
         return;
+    }
     globals_.CURRENT_PATH = folder;
     globals_.USER_ID = name;
     globals_.PASSWORD = Password->text();
@@ -121,7 +116,7 @@ void TNewUser1::OKBtnClick() {
         prompter_.error(e.message());
         return;
     }
-    if (changeUsers && !changeUsers())
+    if (changeUsers && changeUsers() == UserSession::Outcome::Cancelled)
         return; // the program is ending
     close();
 }

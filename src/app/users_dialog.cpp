@@ -113,7 +113,7 @@ void TUsers1::OKBtnClick() {
         return;
     if (name != globals_.USER_ID) {
         globals_.USER_ID = name;
-        if (changeUsers && !changeUsers())
+        if (changeUsers && changeUsers() == UserSession::Outcome::Cancelled)
             return;
     }
     close();
@@ -128,7 +128,7 @@ bool TUsers1::signOnChosenUser() {
     if (name.isEmpty())
         return false;
     globals_.USER_ID = name;
-    return !changeUsers || changeUsers();
+    return changeUsers && changeUsers() == UserSession::Outcome::SignedOn;
 }
 
 void TUsers1::ChgBtnClick() {
