@@ -160,9 +160,9 @@ TEST_F(SignOnTest, NamesAndPasswordsMustMatchInLetterCase) {
     EXPECT_EQ(program.prompter.warnings, (QStringList{kInvalidUser, kInvalidUser}));
     EXPECT_EQ(program.main().windowTitle(), QStringLiteral("Linkvale 10.1 for Linux - Guest1"));
     EXPECT_EQ(program.main().globals().CURRENT_PATH, file(QStringLiteral("Guest1")));
-    // The second sign-on proposes what was typed the first time.
+    // The second sign-on proposes the name typed the first time, never the password.
     EXPECT_EQ(program.proposed[1].user, QStringLiteral("guest1"));
-    EXPECT_EQ(program.proposed[1].password, QStringLiteral("Secret9"));
+    EXPECT_EQ(program.proposed[1].password, QString());
 }
 
 TEST_F(SignOnTest, OptionsIniProposesTheLastUserAndIsWrittenAtClose) {
@@ -326,7 +326,7 @@ TEST_F(SignOnTest, NewUserValidatesMakesTheFolderAndSignsTheUserOn) {
     newUser.OKBtnClick();
 
     EXPECT_EQ(program.proposed.last().user, QStringLiteral("Guest1"));
-    EXPECT_EQ(program.proposed.last().password, QStringLiteral("pw"));
+    EXPECT_EQ(program.proposed.last().password, QString()) << "typed again at the sign-on";
     EXPECT_EQ(program.main().windowTitle(), QStringLiteral("Linkvale 10.1 for Linux - Guest1"));
     EXPECT_TRUE(QFile::exists(file(QStringLiteral("Guest1/Options.cds"))));
     Table& users = program.main().tables().ClientDataSet1;
@@ -611,6 +611,27 @@ TEST_F(SignOnTest, ClosingOverAnUnwritableFolderNamesTheFilesInOneMessageFirst) 
     for (const char* unchanged : {"Urls.cds", "Options.cds", "EMail.cds", "Lists.cds"})
         EXPECT_FALSE(message.contains(QLatin1String(unchanged))) << unchanged;
     unblockFolder(QStringLiteral("Guest1"));
+}
+
+TEST_F(SignOnTest, TheSignOnWindowNeverShowsAPassword) {
+    addUsers({{"Guest1", true, "Secret9"}, {"Open", false, ""}});
+    Program program(root());
+    program.script = {Typed{QStringLiteral("Guest1"), QStringLiteral("Secret9")}};
+    program.main().FormShow();
+    program.globals.USER_ID = QStringLiteral("Open");
+    program.script = {Typed{QStringLiteral("Open"), QString()}};
+    ASSERT_EQ(program.main().ChangeUsers(), UserSession::Outcome::SignedOn);
+    ASSERT_EQ(program.proposed.size(), 2);
+    EXPECT_EQ(program.proposed[1].password, QString());
+
+    // Shown as the user change shows it, with the last password still known.
+    program.globals.USER_ID = QStringLiteral("Guest1");
+    program.globals.PASSWORD = QStringLiteral("Secret9");
+    TDBLogin1& signOn = program.windows->signOnWindow();
+    signOn.show();
+    EXPECT_EQ(signOn.UserID->text(), QStringLiteral("Guest1"));
+    EXPECT_TRUE(signOn.Password->text().isEmpty());
+    signOn.hide();
 }
 
 } // namespace
