@@ -147,6 +147,14 @@ void TUsers1::DelBtnClick() {
     const QString name = chosenName();
     if (!signOnChosenUser())
         return;
+    // Whoever signed on may only delete themselves: otherwise anyone could
+    // remove another user, and a new user of that name would own the folder.
+    if (globals_.USER_ID != name) {
+        prompter_.warning(QStringLiteral("User %1 was not deleted: only a sign-on as %1, with "
+                                         "the password of %1, can delete that user.")
+                              .arg(name));
+        return;
+    }
     if (UserHasBookmarks()) {
         prompter_.warning(QStringLiteral("You Still have Records in the Bookmark Database for this "
                                          "User. Delete Bookmarks for this User first."));

@@ -371,7 +371,18 @@ TEST_F(SignOnTest, UsersWindowListsSwitchesAndDeletesOnlyUsersWithoutBookmarks) 
                              "Delete Bookmarks for this User first."));
     EXPECT_TRUE(program.prompter.questions.isEmpty());
 
+    // Signing on as somebody else deletes nobody.
     users->TreeView1->setCurrentItem(users->TreeView1->topLevelItem(1));
+    program.script = {Typed{QStringLiteral("Samples"), QString()}};
+    users->DelBtnClick();
+    EXPECT_EQ(program.proposed.last().user, QStringLiteral("Idle"));
+    EXPECT_EQ(program.prompter.warnings.last(),
+              QStringLiteral("User Idle was not deleted: only a sign-on as Idle, with the "
+                             "password of Idle, can delete that user."));
+    EXPECT_TRUE(program.prompter.questions.isEmpty());
+    EXPECT_TRUE(program.main().tables().ClientDataSet1.locate(QStringLiteral("UserName"),
+                                                              QStringLiteral("Idle")));
+
     program.script = {Typed{QStringLiteral("Idle"), QString()}};
     program.prompter.answers = {false};
     users->DelBtnClick();
