@@ -81,10 +81,21 @@ void TNewUser1::CHKUSEPASSWORDChange() {
             QStringLiteral("You must Enter a Valid Password when Selecting Use Password."));
 }
 
+QStringList TNewUser1::userNames() const {
+    // The user table stays open from the first sign-on on.
+    const Table& users = session_.tables().ClientDataSet1;
+    QStringList names;
+    if (!users.isOpen())
+        return names;
+    const int userName = users.fieldIndex(QStringLiteral("UserName"));
+    users.forEachRecord([&](const Table::RecordView& user) { names.append(user.text(userName)); });
+    return names;
+}
+
 void TNewUser1::OKBtnClick() {
     const QString name = UserId->text();
     if (const auto problem = ValidateNewUser(name, Password->text(), ConfPassword->text(),
-                                             globals_.ROOTPATH, globals_.USER_ID)) {
+                                             globals_.ROOTPATH, globals_.USER_ID, userNames())) {
         prompter_.warning(problem->message);
         switch (problem->box) {
         case NewUserBox::UserName:

@@ -46,6 +46,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QStringList userNames() const;
+
     Globals& globals_;
     const MainWindowState& state_;
     UserSession& session_;

@@ -35,7 +35,8 @@ bool isUsableFolderName(const QString& name) {
 
 std::optional<NewUserProblem> ValidateNewUser(const QString& name, const QString& password,
                                               const QString& confirmation, const QString& rootPath,
-                                              const QString& currentUserId) {
+                                              const QString& currentUserId,
+                                              const QStringList& existingUsers) {
     if (name.trimmed().isEmpty())
         return NewUserProblem{QStringLiteral("    User ID cannot be blank."), NewUserBox::UserName};
     if (!isUsableFolderName(name))
@@ -52,6 +53,14 @@ std::optional<NewUserProblem> ValidateNewUser(const QString& name, const QString
         return NewUserProblem{QStringLiteral("       User ID - ") + name +
                                   QStringLiteral(" already present."),
                               NewUserBox::UserName};
+    for (const QString& existing : existingUsers) {
+        if (existing.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        const QString as = existing == name ? QString() : QStringLiteral(" as ") + existing;
+        return NewUserProblem{QStringLiteral("       User ID - ") + name +
+                                  QStringLiteral(" already present") + as + QLatin1Char('.'),
+                              NewUserBox::UserName};
+    }
     const bool noPassword = password.trimmed().isEmpty();
     const bool noConfirmation = confirmation.trimmed().isEmpty();
     if (noPassword && !noConfirmation)

@@ -334,6 +334,14 @@ TEST_F(SignOnTest, NewUserValidatesMakesTheFolderAndSignsTheUserOn) {
     EXPECT_TRUE(users.field(QStringLiteral("UsePassword")).toBool());
     EXPECT_EQ(passwordScrambler().UnConvertPassword(users.text(QStringLiteral("Password"))),
               QStringLiteral("pw"));
+
+    // A name the user table holds, in any letter case, is refused.
+    newUser.UserId->setText(QStringLiteral("GUEST1"));
+    newUser.OKBtnClick();
+    EXPECT_EQ(program.prompter.warnings.last(),
+              QStringLiteral("       User ID - GUEST1 already present as Guest1."));
+    EXPECT_EQ(users.recordCount(), 2);
+    EXPECT_FALSE(QDir(file(QStringLiteral("GUEST1"))).exists());
 }
 
 TEST_F(SignOnTest, UsersWindowListsSwitchesAndDeletesOnlyUsersWithoutBookmarks) {

@@ -53,10 +53,17 @@ TEST(ValidateNewUser, RefusesWithTheFirstProblemAndPointsAtItsBox) {
          U},
         {"Guest1", QString(26, QLatin1Char('p')), QString(26, QLatin1Char('p')),
          "    Password cannot be longer than 25 characters.", P},
+        // Names of the user table, whatever their letter case.
+        {"Alice", "", "", "       User ID - Alice already present.", U},
+        {"alice", "", "", "       User ID - alice already present as Alice.", U},
+        {"ALICE", "pw", "pw", "       User ID - ALICE already present as Alice.", U},
+        {"Samples", "", "", "       User ID - Samples already present.", U},
+        {"Alicia", "", "", "", U},
     };
+    const QStringList existing{QStringLiteral("Samples"), QStringLiteral("Alice")};
     for (const Case& c : cases) {
         const auto problem = ValidateNewUser(c.name, c.password, c.confirmation, root.path(),
-                                             QStringLiteral("Samples"));
+                                             QStringLiteral("Samples"), existing);
         if (c.expected.isEmpty()) {
             EXPECT_FALSE(problem.has_value())
                 << c.name.toStdString() << ": " << problem->message.toStdString();
@@ -66,8 +73,9 @@ TEST(ValidateNewUser, RefusesWithTheFirstProblemAndPointsAtItsBox) {
         EXPECT_EQ(problem->message, c.expected);
         EXPECT_EQ(problem->box, c.box) << c.expected.toStdString();
     }
-    EXPECT_FALSE(ValidateNewUser(QStringLiteral("Old"), {}, {}, root.path(), QStringLiteral("Old")))
-        << "the signed-on user may be created again";
+    EXPECT_FALSE(
+        ValidateNewUser(QStringLiteral("Old"), {}, {}, root.path(), QStringLiteral("Old"), {}))
+        << "the signed-on user's old database does not stand in the way";
 }
 
 TEST(UsersWindowEntry, NamesTheUserThePasswordKindAndTheDay) {
