@@ -77,7 +77,7 @@ protected:
         table.close();
     }
 
-    // Gives a user an options record, so the window placement is written at close.
+    // Gives a user an options table file holding the options record.
     void addOptions(const char* user) {
         Table options(TableDefinitions::options());
         options.setFileName(file(QLatin1String(user) + QStringLiteral("/Options.cds")));
@@ -217,12 +217,7 @@ TEST_F(SignOnTest, AUserWithoutOptionsKeepsThePreviousUsersSettings) {
 
 TEST_F(SignOnTest, TheWindowPlacementIsStoredAtCloseAndAppliedAtTheNextSignOn) {
     addUsers({{"Guest1", false, ""}, {"NoOptions", false, ""}});
-    {
-        Table options(TableDefinitions::options());
-        options.setFileName(file(QStringLiteral("Guest1/Options.cds")));
-        options.createEmpty();
-        writeOptionsRecord(options, OptionsValues{});
-    }
+    addOptions("Guest1");
     {
         Program program(root());
         program.script = {Typed{QStringLiteral("Guest1"), QString()}};
