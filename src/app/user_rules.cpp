@@ -1,5 +1,6 @@
 #include "app/user_rules.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 
@@ -52,6 +53,17 @@ std::optional<NewUserProblem> ValidateNewUser(const QString& name, const QString
     if (QFile::exists(oldDatabase) && name != currentUserId)
         return NewUserProblem{QStringLiteral("       User ID - ") + name +
                                   QStringLiteral(" already present."),
+                              NewUserBox::UserName};
+    // A deleted user's folder keeps its table files, stored passwords among
+    // them: a new user of that name must not inherit them.
+    const QDir earlierFolder(rootPath + QStringLiteral("/") + name);
+    if (!existingUsers.contains(name, Qt::CaseInsensitive) &&
+        !earlierFolder.entryList({QStringLiteral("*.cds")}, QDir::Files).isEmpty())
+        return NewUserProblem{QStringLiteral("    User ID - ") + name +
+                                  QStringLiteral(": the folder \"") + earlierFolder.path() +
+                                  QStringLiteral("\" still holds the files of an earlier user of "
+                                                 "that name. Move that folder away, or choose "
+                                                 "another name."),
                               NewUserBox::UserName};
     for (const QString& existing : existingUsers) {
         if (existing.compare(name, Qt::CaseInsensitive) != 0)

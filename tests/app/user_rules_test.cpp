@@ -18,6 +18,13 @@ TEST(ValidateNewUser, RefusesWithTheFirstProblemAndPointsAtItsBox) {
     QFile old(root.filePath(QStringLiteral("Old/IntNetDB.MDB")));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.close();
+    // The folder of a deleted user, still holding its tables.
+    QDir().mkpath(root.filePath(QStringLiteral("Gone")));
+    QFile gone(root.filePath(QStringLiteral("Gone/Passwords.cds")));
+    ASSERT_TRUE(gone.open(QIODevice::WriteOnly));
+    gone.close();
+    // A folder with no table files in it is free to take.
+    QDir().mkpath(root.filePath(QStringLiteral("Empty")));
 
     struct Case {
         QString name, password, confirmation;
@@ -59,6 +66,12 @@ TEST(ValidateNewUser, RefusesWithTheFirstProblemAndPointsAtItsBox) {
         {"ALICE", "pw", "pw", "       User ID - ALICE already present as Alice.", U},
         {"Samples", "", "", "       User ID - Samples already present.", U},
         {"Alicia", "", "", "", U},
+        {"Gone", "", "",
+         "    User ID - Gone: the folder \"" + root.filePath(QStringLiteral("Gone")) +
+             "\" still holds the files of an earlier user of that name. Move that folder away, "
+             "or choose another name.",
+         U},
+        {"Empty", "", "", "", U},
     };
     const QStringList existing{QStringLiteral("Samples"), QStringLiteral("Alice")};
     for (const Case& c : cases) {
