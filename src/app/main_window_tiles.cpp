@@ -65,7 +65,8 @@ void TLinkvale1::connectTiles() {
     options_.RunBrowser = runBrowser;
     options_.SetGridColor = [this] { SetGridColor(); };
 
-    favorites = new FavoritesView(*TabItem1->tileList(), state_, globals_, prompter_, this);
+    favorites =
+        new FavoritesView(*TabItem1->tileList(), state_, globals_, prompter_, *progress_, this);
     favorites->RunBrowser = runBrowser;
     favorites->setMessage = [this](const QString& text) {
         Label1->setText(text);

@@ -2,11 +2,11 @@
 
 #include "favorites/file_error.h"
 #include "favorites/url_file.h"
+#include "store/scoped_flag.h"
 #include "tiles/tile_adding.h"
 #include "tiles/tile_list.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,9 +28,9 @@ bool isShortcut(const QString& fullPath) {
 } // namespace
 
 FavoritesView::FavoritesView(TileList& TileList1, MainWindowState& state, Globals& globals,
-                             Prompter& prompter, QWidget* menuParent)
+                             Prompter& prompter, ProgressReporter& progress, QWidget* menuParent)
     : QObject(menuParent), TileList1_(TileList1), state_(state), globals_(globals),
-      prompter_(prompter), ownsMenu_(menuParent == nullptr) {
+      prompter_(prompter), progress_(progress), ownsMenu_(menuParent == nullptr) {
     PopupMenu5 = new QMenu(menuParent);
     PopupMenu5->setObjectName(QStringLiteral("PopupMenu5"));
     AddFolder1 = PopupMenu5->addAction(QStringLiteral("Add Folder"));
@@ -64,6 +64,11 @@ void FavoritesView::showMessage(const QString& text) {
 }
 
 void FavoritesView::LoadFavoritesTiles(const QString& path) {
+    // The window is repainted during the listing, and a timer could ask for
+    // another one then; mixing the two would show two directories as one.
+    if (listing_)
+        return;
+    const ScopedFlag listing(listing_);
     TileList& list = TileList1_;
     list.setBusy(true);
     list.beginUpdate();
@@ -85,14 +90,12 @@ void FavoritesView::LoadFavoritesTiles(const QString& path) {
             const QString fullPath = prefix + name;
             if (fullPath.size() >= kMaxPathLength || fullPath == excluded)
                 continue;
-            // Set while the Add Folder dialog was last left without OK.
-            if (globals_.CANCEL_FLG)
-                break;
             AddTile(list, TileListKind::Favorites, false, fullPath, name, folderIcon);
         }
     }
     showMessage(path);
-    QCoreApplication::processEvents();
+    // Repaints without taking clicks or keys: those wait for the listing's end.
+    progress_.keepWindowLive();
 
     const QStringList files = listed ? directory.entryList(QDir::Files, QDir::Name) : QStringList();
     for (const QString& name : files) {
@@ -106,7 +109,7 @@ void FavoritesView::LoadFavoritesTiles(const QString& path) {
 
 void FavoritesView::TileList1ItemClick(int /*index*/) {
     TileList& list = TileList1_;
-    if (list.count() == 0 || list.selectedTile() == nullptr)
+    if (listing_ || list.count() == 0 || list.selectedTile() == nullptr)
         return;
     // Loading a directory replaces the tiles: keep a copy of the clicked one.
     const Tile clicked = *list.selectedTile();

@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "app/main_window_state.h"
+#include "platform/progress_reporter.h"
 #include "platform/prompter.h"
 
 #include <QObject>
@@ -26,7 +27,7 @@ class FavoritesView : public QObject {
 public:
     // menuParent owns the view and the menu; without one the view owns the menu.
     FavoritesView(TileList& TileList1, MainWindowState& state, Globals& globals, Prompter& prompter,
-                  QWidget* menuParent = nullptr);
+                  ProgressReporter& progress, QWidget* menuParent = nullptr);
     ~FavoritesView() override;
 
     // Hooks into the main window; an empty one is skipped.
@@ -47,6 +48,7 @@ public:
     QAction* N1;
     QAction* DeleteUrl1;
 
+    // A listing asked for while one runs is left out: the first one's tiles stay.
     void LoadFavoritesTiles(const QString& path);
     void TileList1ItemClick(int index);
     void showFavoritesMenu(const QPoint& globalPos);
@@ -61,7 +63,9 @@ private:
     MainWindowState& state_;
     Globals& globals_;
     Prompter& prompter_;
+    ProgressReporter& progress_;
     bool ownsMenu_;
+    bool listing_ = false;
 };
 
 } // namespace linkvale

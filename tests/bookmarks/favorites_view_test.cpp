@@ -4,6 +4,7 @@
 #include "tiles/tile_list.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,17 @@ namespace {
 QString shortcut(const QString& url) {
     return QStringLiteral("[InternetShortcut]\r\nURL=") + url + QStringLiteral("\r\n");
 }
+
+// Repaints as the status bar does during long work: clicks and keys wait.
+class RepaintingProgress : public ProgressReporter {
+public:
+    void begin(const QString& /*text*/, int /*total*/) override {}
+    void step(int /*done*/, const QString& /*text*/) override {}
+    void end(const QString& /*text*/) override {}
+    void keepWindowLive() override {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+};
 
 // A program folder holding a Favorites tree:
 //   Favorites/News/            empty
@@ -66,7 +79,7 @@ protected:
         writeFile(QStringLiteral("Favorites/b.URL"), shortcut(QStringLiteral("http://b.example/")));
         writeFile(QStringLiteral("Favorites/notes.txt"), shortcut(QStringLiteral("http://no/")));
 
-        view = std::make_unique<FavoritesView>(list, state, globals, prompter, nullptr);
+        view = std::make_unique<FavoritesView>(list, state, globals, prompter, progress, nullptr);
         view->RunBrowser = [this](const QString& url) { browsed.append(url); };
         view->setMessage = [this](const QString& text) { status = text; };
         view->message = [this] { return status; };
@@ -140,6 +153,7 @@ protected:
     MainWindowState state;
     Globals globals;
     ScriptedPrompter prompter;
+    RepaintingProgress progress;
     std::unique_ptr<FavoritesView> view;
 
     QStringList browsed;
@@ -226,25 +240,27 @@ TEST_F(FavoritesTest, PathsOf255CharactersOrMoreAreLeftOut) {
                                     urlTile(deep, longestUrl)}));
 }
 
-TEST_F(FavoritesTest, CancelFlagStopsTheFolderTilesOnly) {
-    globals.CANCEL_FLG = true;
-    view->LoadFavoritesTiles(favorites);
-    EXPECT_EQ(tiles(), QStringList({urlTile(favorites, QStringLiteral("A.url")),
-                                    urlTile(favorites, QStringLiteral("b.URL"))}));
-}
-
-TEST_F(FavoritesTest, AddFolderDialogClosedWithoutOkHidesFolders) {
+TEST_F(FavoritesTest, AnAddFolderDialogLeftWithoutOkLeavesTheFolderTiles) {
     TAddFolder1 dialog(globals, prompter);
     dialog.show();
     dialog.CloseBtn->click();
-    view->LoadFavoritesTiles(favorites);
-    EXPECT_EQ(indexOf(QStringLiteral("News")), -1);
-
-    dialog.show();
-    dialog.Edit1->setText(QStringLiteral("Later"));
-    dialog.OKBtn->click();
+    ASSERT_TRUE(globals.CANCEL_FLG);
     view->LoadFavoritesTiles(favorites);
     EXPECT_EQ(tiles(), startTiles());
+}
+
+TEST_F(FavoritesTest, AClickWhileAListingRunsStartsNoSecondListing) {
+    // A timer that fires while the window is repainted during the listing.
+    bool clicked = false;
+    QTimer::singleShot(0, [&] {
+        clicked = true;
+        click(QStringLiteral("Shops"));
+    });
+    view->LoadFavoritesTiles(favorites);
+    EXPECT_TRUE(clicked) << "the window was repainted during the listing";
+    EXPECT_EQ(tiles(), startTiles());
+    EXPECT_EQ(status, favorites);
+    EXPECT_TRUE(state.SETFOLDER.isEmpty());
 }
 
 TEST_F(FavoritesTest, ClickOnFolderTileOpensIt) {

@@ -1,11 +1,19 @@
 #include "browsing_fixture.h"
 
+#include "bookmarks/add_folder_dialog.h"
+#include "bookmarks/add_url_dialog.h"
+#include "bookmarks/favorites_view.h"
 #include "favorites/favorites_exchange.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
+
+#include <functional>
 
 using namespace linkvale;
 using namespace linkvale::testing;
@@ -16,7 +24,7 @@ namespace {
 class FavoritesButtonsTest : public BrowsingTest {
 protected:
     void shortcut(const QString& relative, const QByteArray& url) {
-        const QString path = dir.filePath(QStringLiteral("Favorites/") + relative);
+        const QString path = favorites(relative);
         ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -24,6 +32,10 @@ protected:
     }
     void showTab(QWidget* tab) { main().TabControl1->setCurrentWidget(tab); }
     bool progressShown() { return main().ProgressBar1->isVisibleTo(&main()); }
+    QString favorites(const QString& relative) const {
+        return dir.filePath(QStringLiteral("Favorites/") + relative);
+    }
+    TileList& favoriteTiles() { return *internet().tileList(); }
 };
 
 TEST_F(FavoritesButtonsTest, ImportOnTheInternetTabFillsTheBookMarksTab) {
@@ -45,6 +57,35 @@ TEST_F(FavoritesButtonsTest, ImportOnTheInternetTabFillsTheBookMarksTab) {
     EXPECT_TRUE(captions(*bookmarks().tileList()).contains(QStringLiteral("links")));
     ASSERT_EQ(bookmarks().LISTUFLDR->count(), 2);
     EXPECT_EQ(bookmarks().LISTUFLDR->item(1)->text(), QStringLiteral(" / links"));
+}
+
+TEST_F(FavoritesButtonsTest, ADialogLeftWithoutOkLeavesTheFavoritesFolderTiles) {
+    shortcut(QStringLiteral("Links/News.url"), "http://news/");
+    shortcut(QStringLiteral("Top.url"), "http://top/");
+    start();
+    showTab(&internet());
+    ASSERT_EQ(captions(favoriteTiles()), (QStringList{"Links", "Top.url"}));
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        std::function<void()> leave;
+    } cases[] = {
+        {"Add Url To...", [&] { main().TAddBtn->click(); },
+         [&] { main().findChild<TADDUrl1*>()->CancelBtn->click(); }},
+        {"Add Folder", [&] { main().favorites->AddFolder1->trigger(); },
+         [&] { main().findChild<TAddFolder1*>()->CloseBtn->click(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        click(favoriteTiles(), QStringLiteral("Top.url")); // an address to add
+        QTimer::singleShot(0, &main(), c.leave);
+        c.open();
+        EXPECT_TRUE(program->globals.CANCEL_FLG);
+        click(favoriteTiles(), QStringLiteral("Links"));
+        click(favoriteTiles(), QStringLiteral("Return"));
+        EXPECT_EQ(captions(favoriteTiles()), (QStringList{"Links", "Top.url"}));
+    }
+    EXPECT_EQ(urls().recordCount(), 0) << "nothing was added";
 }
 
 TEST_F(FavoritesButtonsTest, ExportOnTheBookMarksTabWritesTheTreeAndShowsIt) {
