@@ -72,7 +72,6 @@ void TLinkvale1::connectTiles() {
         Label1->setText(text);
         Label1->setVisible(true);
     };
-    favorites->message = [this] { return Label1->text(); };
     favorites->enableAddButton = [this] { TAddBtn->setEnabled(true); };
     connect(PopUp5, &QToolButton::clicked, this, [this] {
         favorites->showFavoritesMenu(PopUp5->mapToGlobal(QPoint(0, 0)) -

@@ -1,6 +1,7 @@
 #include "bookmarks/favorites_view.h"
 
 #include "favorites/file_error.h"
+#include "favorites/folder_removal.h"
 #include "favorites/url_file.h"
 #include "store/scoped_flag.h"
 #include "tiles/tile_adding.h"
@@ -54,10 +55,6 @@ FavoritesView::~FavoritesView() {
         delete PopupMenu5;
 }
 
-QString FavoritesView::shownDirectory() const {
-    return message ? message() : QString();
-}
-
 void FavoritesView::showMessage(const QString& text) {
     if (setMessage)
         setMessage(text);
@@ -69,6 +66,7 @@ void FavoritesView::LoadFavoritesTiles(const QString& path) {
     if (listing_)
         return;
     const ScopedFlag listing(listing_);
+    shown_ = path;
     TileList& list = TileList1_;
     list.setBusy(true);
     list.beginUpdate();
@@ -155,8 +153,11 @@ void FavoritesView::AddFolderClick() {
 
 void FavoritesView::DeleteFolderClick() {
     const Tile* selected = TileList1_.selectedTile();
-    if (selected == nullptr)
+    if (selected == nullptr) {
+        prompter_.warning(QStringLiteral("Nothing is selected. Select a shortcut to delete it, or "
+                                         "any other tile to delete the folder shown."));
         return;
+    }
     if (!selected->badge.isEmpty()) {
         const QString file = selected->detail;
         if (QFile::exists(file) && !QFile::remove(file))
@@ -165,14 +166,52 @@ void FavoritesView::DeleteFolderClick() {
     }
     // A folder tile or the Return tile: the directory shown goes, not the
     // one the tile stands for.
-    const QString directory = shownDirectory();
-    if (!QDir(directory).exists())
+    deleteShownFolder();
+}
+
+void FavoritesView::deleteShownFolder() {
+    const QString folder = shownDirectory();
+    switch (CheckFolderRemoval(state_.STARTPATH, folder)) {
+    case FolderRemoval::FavoritesFolder:
+        prompter_.warning(QStringLiteral("There is no folder to delete: the Favorites folder %1 "
+                                         "itself is shown, and it stays. Open the folder to "
+                                         "delete, then choose Delete Folder.")
+                              .arg(folder));
+        return;
+    case FolderRemoval::Missing:
+        prompter_.warning(
+            QStringLiteral("There is no folder to delete: %1 does not exist.").arg(folder));
+        return;
+    case FolderRemoval::NotEmpty:
+        prompter_.warning(QStringLiteral("The folder %1 is not empty, so it is not deleted. Delete "
+                                         "what it holds first.")
+                              .arg(folder));
+        return;
+    case FolderRemoval::Outside:
+        prompter_.warning(QStringLiteral("%1 is not a folder inside the Favorites folder %2 (it "
+                                         "lies elsewhere or is reached through a link), so it "
+                                         "is not deleted.")
+                              .arg(folder, state_.STARTPATH));
+        return;
+    case FolderRemoval::Allowed:
+        break;
+    }
+    if (!prompter_.questionDefaultNo(
+            QStringLiteral("Do You want to Delete the Favorites Folder %1 ?").arg(folder)))
         return;
     QDir::setCurrent(state_.ROOTPATH);
-    if (!QDir().rmdir(directory))
+    if (!QDir().rmdir(folder)) {
         prompter_.error(
             QStringLiteral("Cannot delete folder %1. It is not empty or cannot be removed.")
-                .arg(directory));
+                .arg(folder));
+        return;
+    }
+    // The tiles showed the folder just removed.
+    const QString parent = QFileInfo(folder).path();
+    const bool top = parent == QDir::cleanPath(state_.STARTPATH);
+    state_.PARENTDIR = top ? QString() : parent;
+    state_.SETFOLDER = top ? state_.STARTPATH : parent;
+    LoadFavoritesTiles(state_.SETFOLDER);
 }
 
 } // namespace linkvale

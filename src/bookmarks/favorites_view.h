@@ -21,7 +21,8 @@ class TileList;
 
 // The Internet tab's tile list as a view of the Favorites directory on disk:
 // folder tiles open their directory, shortcut tiles open their address in
-// the browser, and the Favorites menu adds and deletes folders and shortcuts.
+// the browser, and the Favorites menu adds and deletes folders and shortcuts
+// in the directory shown.
 class FavoritesView : public QObject {
     Q_OBJECT
 public:
@@ -34,8 +35,6 @@ public:
     std::function<void(const QString& url)> RunBrowser;
     // The status line: sets its text and shows it.
     std::function<void(const QString&)> setMessage;
-    // The status line's text: the directory the tiles show.
-    std::function<QString()> message;
     std::function<void()> enableAddButton;
     // The Add Folder dialog; true when it was closed with OK, the name typed
     // into it is then given by enteredFolderName.
@@ -55,9 +54,13 @@ public:
     void AddFolderClick();
     void DeleteFolderClick();
 
+    // The directory the tiles show, whatever the status line says by now.
+    const QString& shownDirectory() const { return shown_; }
+
 private:
-    QString shownDirectory() const;
     void showMessage(const QString& text);
+    // Removes the directory shown, once the person has agreed, and shows its parent.
+    void deleteShownFolder();
 
     TileList& TileList1_;
     MainWindowState& state_;
@@ -65,6 +68,7 @@ private:
     Prompter& prompter_;
     ProgressReporter& progress_;
     bool ownsMenu_;
+    QString shown_;
     bool listing_ = false;
 };
 

@@ -82,7 +82,6 @@ protected:
         view = std::make_unique<FavoritesView>(list, state, globals, prompter, progress, nullptr);
         view->RunBrowser = [this](const QString& url) { browsed.append(url); };
         view->setMessage = [this](const QString& text) { status = text; };
-        view->message = [this] { return status; };
         view->enableAddButton = [this] { ++addButtonEnabled; };
         view->showAddFolderDialog = [this] { return dialogConfirmed; };
         view->enteredFolderName = [this] { return enteredName; };
@@ -261,6 +260,7 @@ TEST_F(FavoritesTest, AClickWhileAListingRunsStartsNoSecondListing) {
     EXPECT_EQ(tiles(), startTiles());
     EXPECT_EQ(status, favorites);
     EXPECT_TRUE(state.SETFOLDER.isEmpty());
+    EXPECT_EQ(view->shownDirectory(), favorites);
 }
 
 TEST_F(FavoritesTest, ClickOnFolderTileOpensIt) {
@@ -389,46 +389,62 @@ TEST_F(FavoritesTest, DeleteFolderOnShortcutRemovesTheShortcut) {
     EXPECT_TRUE(prompter.errors.isEmpty());
 }
 
-TEST_F(FavoritesTest, DeleteFolderRemovesTheShownDirectoryNotTheSelectedOne) {
-    view->LoadFavoritesTiles(favorites);
-    select(QStringLiteral("News")); // empty, but not the directory shown
-    status = path(QStringLiteral("Favorites/Empty"));
-    view->DeleteFolder1->trigger();
-    EXPECT_FALSE(exists(QStringLiteral("Favorites/Empty")));
-    EXPECT_TRUE(exists(QStringLiteral("Favorites/News")));
-    EXPECT_EQ(QDir::currentPath(), QDir(root).canonicalPath());
-    EXPECT_TRUE(prompter.errors.isEmpty());
-}
-
 TEST_F(FavoritesTest, DeleteFolderWithReturnTileSelectedRemovesTheShownDirectory) {
     view->LoadFavoritesTiles(favorites);
     click(QStringLiteral("Empty"));
     select(QStringLiteral("Return"));
     view->DeleteFolder1->trigger();
+    const QString question = QStringLiteral("Do You want to Delete the Favorites Folder ") +
+                             path(QStringLiteral("Favorites/Empty")) + QStringLiteral(" ?");
+    EXPECT_EQ(prompter.defaultNo, QStringList{question});
     EXPECT_FALSE(exists(QStringLiteral("Favorites/Empty")));
-    EXPECT_TRUE(exists(QStringLiteral("Favorites")));
+    EXPECT_EQ(QDir::currentPath(), QDir(root).canonicalPath());
+    QStringList left = startTiles();
+    left.removeOne(folderTile(QStringLiteral("Empty")));
+    EXPECT_EQ(tiles(), left) << "the folder that held it is shown";
+    EXPECT_EQ(status, favorites);
+    EXPECT_TRUE(prompter.errors.isEmpty());
 }
 
-TEST_F(FavoritesTest, DeleteFolderRefusesANonEmptyDirectory) {
-    view->LoadFavoritesTiles(favorites);
-    click(QStringLiteral("Full"));
-    select(QStringLiteral("Return"));
-    view->DeleteFolder1->trigger();
+TEST_F(FavoritesTest, DeleteFolderLeavesAFolderThatHoldsSomething) {
+    makeDir(QStringLiteral("Favorites/Shops/Inner"));
+    const struct {
+        const char* name;
+        QString shown;
+        QString selected;
+    } cases[] = {
+        {"a file inside", QStringLiteral("Favorites/Full"), QStringLiteral("Return")},
+        // The folder shown goes, not the one the tile stands for.
+        {"a folder tile selected", QStringLiteral("Favorites/Shops"), QStringLiteral("Inner")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompter.warnings.clear();
+        view->LoadFavoritesTiles(path(c.shown));
+        select(c.selected);
+        view->DeleteFolder1->trigger();
+        EXPECT_EQ(prompter.warnings, QStringList{QStringLiteral("The folder ") + path(c.shown) +
+                                                 QStringLiteral(" is not empty, so it is not "
+                                                                "deleted. Delete what it holds "
+                                                                "first.")});
+        EXPECT_TRUE(prompter.questions.isEmpty());
+    }
     EXPECT_TRUE(exists(QStringLiteral("Favorites/Full/inner.txt")));
-    EXPECT_EQ(prompter.errors,
-              QStringList({QStringLiteral("Cannot delete folder ") +
-                           path(QStringLiteral("Favorites/Full")) +
-                           QStringLiteral(". It is not empty or cannot be removed.")}));
-    EXPECT_TRUE(prompter.questions.isEmpty());
+    EXPECT_TRUE(exists(QStringLiteral("Favorites/Shops/Inner")));
+    EXPECT_TRUE(prompter.errors.isEmpty());
 }
 
-TEST_F(FavoritesTest, DeleteWithoutSelectionDeletesNothing) {
+TEST_F(FavoritesTest, DeleteWithoutSelectionDeletesNothingAndSaysWhy) {
     view->LoadFavoritesTiles(path(QStringLiteral("Favorites/Empty")));
     list.setSelectedIndex(-1);
     view->DeleteFolder1->trigger();
     view->DeleteUrl1->trigger();
     EXPECT_TRUE(exists(QStringLiteral("Favorites/Empty")));
-    EXPECT_TRUE(prompter.errors.isEmpty());
+    const QString why = QStringLiteral(
+        "Nothing is selected. Select a shortcut to delete it, or any other tile to delete the "
+        "folder shown.");
+    EXPECT_EQ(prompter.warnings, (QStringList{why, why}));
+    EXPECT_TRUE(prompter.questions.isEmpty());
 }
 
 TEST_F(FavoritesTest, AddFolder) {

@@ -36,6 +36,11 @@ protected:
         return dir.filePath(QStringLiteral("Favorites/") + relative);
     }
     TileList& favoriteTiles() { return *internet().tileList(); }
+    void select(const QString& caption) {
+        const int at = static_cast<int>(captions(favoriteTiles()).indexOf(caption));
+        ASSERT_GE(at, 0) << caption.toStdString();
+        favoriteTiles().setSelectedIndex(at);
+    }
 };
 
 TEST_F(FavoritesButtonsTest, ImportOnTheInternetTabFillsTheBookMarksTab) {
@@ -86,6 +91,73 @@ TEST_F(FavoritesButtonsTest, ADialogLeftWithoutOkLeavesTheFavoritesFolderTiles) 
         EXPECT_EQ(captions(favoriteTiles()), (QStringList{"Links", "Top.url"}));
     }
     EXPECT_EQ(urls().recordCount(), 0) << "nothing was added";
+}
+
+TEST_F(FavoritesButtonsTest, DeleteFolderAsksAndTakesOnlyAFolderInsideTheFavoritesFolder) {
+    ASSERT_TRUE(QDir().mkpath(favorites(QStringLiteral("Old"))));
+    const QString elsewhere = dir.filePath(QStringLiteral("Elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere + QStringLiteral("/Inner")));
+    ASSERT_TRUE(QFile::link(elsewhere, favorites(QStringLiteral("Away"))));
+    // Its address names an empty folder outside the Favorites folder.
+    shortcut(QStringLiteral("Home.url"), QFile::encodeName(elsewhere + QStringLiteral("/Inner")));
+    start();
+    showTab(&internet());
+    const QString top = main().state().STARTPATH;
+    const QString old = top + QStringLiteral("/Old");
+    const QString question =
+        QStringLiteral("Do You want to Delete the Favorites Folder ") + old + QStringLiteral(" ?");
+    const struct {
+        const char* name;
+        QStringList opened; // tiles clicked, one after another
+        QString selected;
+        std::deque<bool> answers;
+        QStringList warnings;
+        QStringList questions;
+        bool oldRemoved;
+    } cases[] = {
+        {"the status line holds an address naming a folder",
+         {"Home.url"},
+         "Old",
+         {},
+         {"There is no folder to delete: the Favorites folder " + top +
+          " itself is shown, and it stays. Open the folder to delete, then choose Delete Folder."},
+         {},
+         false},
+        {"a folder outside, reached through a link",
+         {"Away", "Inner"},
+         "Return",
+         {},
+         {top + "/Away/Inner is not a folder inside the Favorites folder " + top +
+          " (it lies elsewhere or is reached through a link), so it is not deleted."},
+         {},
+         false},
+        {"answered No", {"Old"}, "Return", {false}, {}, {question}, false},
+        {"answered Yes", {"Old"}, "Return", {true}, {}, {question}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPrompter& prompter = program->prompter;
+        prompter.warnings.clear();
+        prompter.questions.clear();
+        prompter.defaultNo.clear();
+        prompter.answers = c.answers;
+        main().favorites->LoadFavoritesTiles(top);
+        for (const QString& caption : c.opened)
+            click(favoriteTiles(), caption);
+        select(c.selected);
+        main().favorites->DeleteFolder1->trigger();
+
+        EXPECT_EQ(prompter.warnings, c.warnings);
+        EXPECT_EQ(prompter.questions, c.questions);
+        EXPECT_EQ(prompter.defaultNo, c.questions) << "No is the default answer";
+        EXPECT_EQ(QFileInfo::exists(old), !c.oldRemoved);
+        EXPECT_TRUE(QFileInfo::exists(elsewhere + QStringLiteral("/Inner")));
+        EXPECT_TRUE(QFileInfo::exists(top));
+    }
+    EXPECT_EQ(captions(favoriteTiles()), (QStringList{"Away", "Home.url"}))
+        << "the folder that held the one removed is shown";
+    EXPECT_EQ(main().Label1->text(), top);
+    EXPECT_TRUE(program->prompter.errors.isEmpty());
 }
 
 TEST_F(FavoritesButtonsTest, ExportOnTheBookMarksTabWritesTheTreeAndShowsIt) {
