@@ -64,6 +64,23 @@ TEST_F(FavoritesButtonsTest, ImportOnTheInternetTabFillsTheBookMarksTab) {
     EXPECT_EQ(bookmarks().LISTUFLDR->item(1)->text(), QStringLiteral(" / links"));
 }
 
+TEST_F(FavoritesButtonsTest, ImportTakesInFoldersMadeSinceTheStart) {
+    shortcut(QStringLiteral("Links/News.url"), "http://news/");
+    start();
+    shortcut(QStringLiteral("Later/Fresh.url"), "http://fresh/");
+    shortcut(QStringLiteral("Links/Deeper/Deep.url"), "http://deep/");
+    showTab(&internet());
+    main().ImpFavBtn->click();
+
+    EXPECT_EQ(urls().countWhere(QStringLiteral("[Folder] = 'later' AND [URL] = 'http://fresh/'")),
+              1);
+    EXPECT_EQ(urls().countWhere(QStringLiteral("[ParentFldr] = 'links' AND [Folder] = 'deeper'")),
+              1);
+    EXPECT_EQ(folders().countWhere(QStringLiteral("[Folder] = 'later'")), 1);
+    EXPECT_EQ(urls().recordCount(), 3);
+    EXPECT_EQ(main().favoritesExchange->folderList().FINDARR_CTN, 3);
+}
+
 TEST_F(FavoritesButtonsTest, ADialogLeftWithoutOkLeavesTheFavoritesFolderTiles) {
     shortcut(QStringLiteral("Links/News.url"), "http://news/");
     shortcut(QStringLiteral("Top.url"), "http://top/");
