@@ -280,7 +280,7 @@ void TLinkvale1::attachUserWindows(const UserWindows& windows) {
     helpWindow_ = windows.help;
     addFolderWindow_ = windows.addFolder;
     if (addFolderWindow_ != nullptr) {
-        addFolderWindow_->targetFolder = [this] { return Label1->text(); };
+        addFolderWindow_->targetFolder = [this] { return favorites->shownDirectory(); };
         addFolderWindow_->applyStyle = [this] {
             applyStyleFile(state_.STYLE_PATH + state_.STYLE_NAME);
         };

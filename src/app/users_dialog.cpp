@@ -160,8 +160,8 @@ void TUsers1::DelBtnClick() {
                                          "User. Delete Bookmarks for this User first."));
         return;
     }
-    if (!prompter_.question(QStringLiteral("Do You want to Delete User: ") + name +
-                            QStringLiteral("?")))
+    if (!prompter_.questionDefaultNo(QStringLiteral("Do You want to Delete User: ") + name +
+                                     QStringLiteral("?")))
         return;
     // Only an empty folder goes; a folder that still holds files stays.
     QDir().rmdir(globals_.CURRENT_PATH);
