@@ -303,8 +303,9 @@ void FolderTree::deleteFolder() {
             showPasswordsTab();
         return;
     }
-    if (!prompter_.question(QStringLiteral("Do You want to Delete Parent / Folder Name: ") +
-                            parent + state_.FILE_DELIM + folder + QStringLiteral(" ?")))
+    if (!prompter_.questionDefaultNo(
+            QStringLiteral("Do You want to Delete Parent / Folder Name: ") + parent +
+            state_.FILE_DELIM + folder + QStringLiteral(" ?")))
         return;
     Table& folders = tables_.ClientDataSet13;
     try {

@@ -350,8 +350,8 @@ void SearchEngines::deleteSearchEngine() {
     });
     if (!found) // deleted since the list was built
         return;
-    if (!prompter_.question(QStringLiteral("Do You want to Delete Search URL: ") + name +
-                            QStringLiteral("?")))
+    if (!prompter_.questionDefaultNo(QStringLiteral("Do You want to Delete Search URL: ") + name +
+                                     QStringLiteral("?")))
         return;
     try {
         if (makeCurrent(id))

@@ -161,8 +161,9 @@ void PasswordFiles::importFile(const QString& fileName) {
         progress_.end(QStringLiteral("Imported %1 Passwords from %2 into %3")
                           .arg(QLocale().toString(imported), name, ImportFolder));
         if (passwords.recordCount() >= before + lines &&
-            prompter_.question(QStringLiteral("Export Successful. Do You want to Delete the CSV "
-                                              "File from Passwords Exported ?")) &&
+            prompter_.questionDefaultNo(
+                QStringLiteral("Export Successful. Do You want to Delete the CSV "
+                               "File from Passwords Exported ?")) &&
             QFile::exists(fileName) && !QFile::remove(fileName))
             prompter_.error(QStringLiteral("Cannot delete %1.").arg(fileName));
     } catch (const TableError& e) {

@@ -2,7 +2,7 @@
 
 #include "platform/prompter.h"
 
-class QWidget;
+#include <QMessageBox>
 
 namespace linkvale {
 
@@ -10,6 +10,7 @@ class MessageBoxPrompter : public Prompter {
 public:
     void warning(const QString& text) override;
     bool question(const QString& text) override;
+    bool questionDefaultNo(const QString& text) override;
     void error(const QString& text) override;
     QString openFileName(const QString& title, const QString& filter, int group) override;
     QString chooseFile(const QString& title, const QString& filter, const QString& proposed,
@@ -17,6 +18,7 @@ public:
 
 private:
     static QWidget* parentWindow();
+    static bool ask(const QString& text, QMessageBox::StandardButton defaultButton);
 };
 
 } // namespace linkvale

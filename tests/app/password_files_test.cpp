@@ -118,6 +118,7 @@ TEST_F(PasswordFilesTest, AnExportedFileComesBackIntoTheImportFolderOnce) {
     prompter().answers = {false};
     importFrom(csv);
     EXPECT_EQ(prompter().questions, QStringList{kDeleteQuestion});
+    EXPECT_EQ(prompter().defaultNo, QStringList{kDeleteQuestion}) << "Enter keeps the file";
     EXPECT_TRUE(QFile::exists(csv)) << "No keeps the file";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
     EXPECT_EQ(importFolders(), 1);
