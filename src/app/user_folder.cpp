@@ -7,13 +7,8 @@
 namespace linkvale {
 
 namespace {
-constexpr QFile::Permissions ownerFile = QFile::ReadOwner | QFile::WriteOwner;
-constexpr QFile::Permissions ownerFolder = ownerFile | QFile::ExeOwner;
+constexpr QFile::Permissions ownerFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 } // namespace
-
-bool restrictToOwner(const QString& path) {
-    return QFile::setPermissions(path, QFileInfo(path).isDir() ? ownerFolder : ownerFile);
-}
 
 QString makeUserFolder(const QString& folder) {
     if (!QFileInfo(folder).isDir()) {
@@ -23,10 +18,7 @@ QString makeUserFolder(const QString& folder) {
                 .arg(folder, QFileInfo(folder).absolutePath());
         return {};
     }
-    restrictToOwner(folder);
-    const QDir dir(folder);
-    for (const QString& table : dir.entryList({QStringLiteral("*.cds")}, QDir::Files))
-        restrictToOwner(dir.filePath(table));
+    restrictToOwner(folder); // and the table files in it
     return {};
 }
 
