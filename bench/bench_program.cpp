@@ -35,6 +35,7 @@ void writeFewRecords(const TableDefinition& definition, const QString& from, con
     few.createEmpty();
     const int step = std::max(1, all.recordCount() / count);
     int index = 0;
+    const BulkChange bulk(few); // written once, by close()
     all.forEachRecord([&](const Table::RecordView& record) {
         if (index++ % step != 0 || few.recordCount() >= count)
             return;

@@ -1,6 +1,8 @@
 // Favorites exchange benchmarks: the import of a Favorites tree of 20,000
 // shortcut files in 1,000 folders, generated in a scratch folder, against a
-// bare walk that lists the same folders and reads every file once.
+// floor that does the same job with bare calls: it lists the same folders,
+// reads every file once, and inserts the same folder and bookmark rows into
+// two fresh SQLite files, one transaction each, as the table files hold them.
 //
 //   linkvale_favorites_bench [--data <user folder>] [figure name prefix]
 //
@@ -16,6 +18,7 @@
 #include "favorites/favorites_exchange.h"
 #include "platform/progress_reporter.h"
 #include "scripted_prompter.h"
+#include "store/date_key.h"
 #include "store/table_openers.h"
 #include "store/tables.h"
 
@@ -24,10 +27,15 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -79,15 +87,52 @@ QString makeTree() {
     return root;
 }
 
-// The floor: every folder listed and every file read once, with the
-// system's own calls.
+// --- the floor ---------------------------------------------------------------
+
+// The rows the import makes, as the bare walk finds them.
+struct FolderRow {
+    std::string parent;
+    std::string folder;
+    long long parentId = 0;
+};
+struct BookmarkRow {
+    std::string name;
+    std::string url;
+    std::size_t folder = 0; // index into the folder rows, 0 for the Favorites folder itself
+};
 struct Walked {
-    int folders = 0;
-    int files = 0;
-    long long bytes = 0;
+    std::vector<FolderRow> folders{FolderRow{}}; // [0] stands for the Favorites folder
+    std::vector<BookmarkRow> bookmarks;
 };
 
-void walk(const std::string& path, Walked& walked, std::vector<char>& buffer) {
+std::string lowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The value of the shortcut's URL line, as the import reads it.
+std::string addressIn(const std::vector<char>& buffer, std::size_t size) {
+    const std::string_view text(buffer.data(), size);
+    std::size_t line = 0;
+    while (line < text.size()) {
+        const std::size_t end = std::min(text.find('\n', line), text.size());
+        const std::string_view row = text.substr(line, end - line);
+        if (row.substr(0, 3) == "URL" || row.substr(0, 7) == "BASEURL") {
+            const std::size_t equals = row.find('=');
+            std::string_view value =
+                equals == std::string_view::npos ? row : row.substr(equals + 1);
+            while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back())))
+                value.remove_suffix(1);
+            return std::string(value);
+        }
+        line = end + 1;
+    }
+    return {};
+}
+
+// Lists `path`, reads each shortcut file once, and goes down into the subfolders.
+void walk(const std::string& path, std::size_t folder, Walked& walked, std::vector<char>& buffer) {
     DIR* directory = ::opendir(path.c_str());
     check(directory != nullptr, "cannot list " + path);
     std::vector<std::string> subfolders;
@@ -97,26 +142,115 @@ void walk(const std::string& path, Walked& walked, std::vector<char>& buffer) {
             continue;
         const std::string full = path + '/' + name;
         struct stat info {};
-        const bool folder = entry->d_type == DT_UNKNOWN
-                                ? ::stat(full.c_str(), &info) == 0 && S_ISDIR(info.st_mode)
-                                : entry->d_type == DT_DIR;
-        if (folder) {
-            subfolders.push_back(full);
+        const bool isFolder = entry->d_type == DT_UNKNOWN
+                                  ? ::stat(full.c_str(), &info) == 0 && S_ISDIR(info.st_mode)
+                                  : entry->d_type == DT_DIR;
+        if (isFolder) {
+            subfolders.push_back(name);
             continue;
         }
         const int fd = ::open(full.c_str(), O_RDONLY);
         check(fd >= 0, "cannot open " + full);
-        ssize_t n = 0;
-        while ((n = ::read(fd, buffer.data(), buffer.size())) > 0)
-            walked.bytes += n;
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
         ::close(fd);
-        ++walked.files;
+        check(n >= 0 && static_cast<std::size_t>(n) < buffer.size(), "cannot read " + full);
+        walked.bookmarks.push_back({name, addressIn(buffer, static_cast<std::size_t>(n)), folder});
     }
     ::closedir(directory);
-    for (const std::string& folder : subfolders) {
-        ++walked.folders;
-        walk(folder, walked, buffer);
+    for (const std::string& name : subfolders) {
+        const std::size_t id = walked.folders.size();
+        walked.folders.push_back(
+            {walked.folders[folder].folder, lowerCase(name), static_cast<long long>(folder)});
+        walk(path + '/' + name, id, walked, buffer);
     }
+}
+
+// Writes the rows into a fresh SQLite file as one table of the given
+// columns, in one transaction, and makes the file durable.
+void insertRows(const std::string& path, const std::string& columns, int count,
+                const std::function<void(sqlite3_stmt*, int)>& bindRow) {
+    sqlite3* db = nullptr;
+    check(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+              SQLITE_OK,
+          "cannot create " + path);
+    const auto run = [&](const std::string& sql) {
+        check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK,
+              sql + ": " + sqlite3_errmsg(db));
+    };
+    run("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN; CREATE TABLE records(" + columns +
+        ")");
+    const int placeholders = static_cast<int>(std::count(columns.begin(), columns.end(), ',')) + 1;
+    std::string sql = "INSERT INTO records VALUES (?";
+    for (int i = 1; i < placeholders; ++i)
+        sql += ",?";
+    sqlite3_stmt* insert = nullptr;
+    check(sqlite3_prepare_v2(db, (sql + ")").c_str(), -1, &insert, nullptr) == SQLITE_OK,
+          "cannot prepare the insert");
+    for (int row = 0; row < count; ++row) {
+        bindRow(insert, row);
+        check(sqlite3_step(insert) == SQLITE_DONE, "cannot insert a row");
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    run("COMMIT");
+    sqlite3_close_v2(db);
+    // The file, then the folder that names it, as a table file is saved.
+    for (const std::string& synced : {path, path.substr(0, path.rfind('/'))}) {
+        const int fd = ::open(synced.c_str(), O_RDONLY);
+        check(fd >= 0 && ::fsync(fd) == 0, "cannot sync " + synced);
+        ::close(fd);
+    }
+}
+
+void bindText(sqlite3_stmt* statement, int slot, const std::string& text) {
+    sqlite3_bind_text(statement, slot, text.data(), static_cast<int>(text.size()),
+                      SQLITE_TRANSIENT);
+}
+
+// The folder and bookmark rows of the walked tree, into `folder`.
+void insertWalked(const Walked& walked, const std::string& folder) {
+    const RecordRuleState defaults;
+    const std::string group = defaults.SETCURGROUP.toStdString();
+    const std::string priority = defaults.SETCURPRIORITY.toStdString();
+    const std::string created = FlopDate(defaults.now()).toStdString();
+    const std::string createdAt =
+        defaults.now().toString(Qt::ISODate).toStdString(); // a date-time field
+    const int folderRows = static_cast<int>(walked.folders.size()) - 1;
+    insertRows(folder + "/FavFolders.cds",
+               "ID INTEGER,ParentFldr TEXT,Folder TEXT,PrntFolderID INTEGER,DateCreated TEXT,"
+               "BookOrEMail TEXT",
+               folderRows, [&](sqlite3_stmt* row, int i) {
+                   const FolderRow& f = walked.folders[static_cast<std::size_t>(i) + 1];
+                   sqlite3_bind_int64(row, 1, i + 1);
+                   bindText(row, 2, f.parent);
+                   bindText(row, 3, f.folder);
+                   sqlite3_bind_int64(row, 4, f.parentId);
+                   bindText(row, 5, createdAt);
+                   bindText(row, 6, "B");
+               });
+    insertRows(folder + "/Urls.cds",
+               "ID INTEGER,LocationName TEXT,URL TEXT,Description TEXT,URLIconLoct TEXT,"
+               "\"Group\" TEXT,Priority TEXT,Search1 TEXT,Search2 TEXT,URLMemo TEXT,"
+               "ParentFldr TEXT,Folder TEXT,FolderID INTEGER,DateCreated TEXT,LastUpdated TEXT",
+               static_cast<int>(walked.bookmarks.size()), [&](sqlite3_stmt* row, int i) {
+                   const BookmarkRow& b = walked.bookmarks[static_cast<std::size_t>(i)];
+                   const FolderRow& f = walked.folders[b.folder];
+                   sqlite3_bind_int64(row, 1, i + 1);
+                   bindText(row, 2, b.name);
+                   bindText(row, 3, b.url);
+                   bindText(row, 4, b.name + " Description");
+                   bindText(row, 5, b.name);
+                   bindText(row, 6, group);
+                   bindText(row, 7, priority);
+                   bindText(row, 8, b.name);
+                   sqlite3_bind_null(row, 9);
+                   sqlite3_bind_null(row, 10);
+                   bindText(row, 11, f.parent);
+                   bindText(row, 12, f.folder);
+                   sqlite3_bind_int64(row, 13, static_cast<long long>(b.folder));
+                   bindText(row, 14, created);
+                   sqlite3_bind_null(row, 15);
+               });
 }
 
 // One user's empty tables and the exchange on them, made before the clock runs.
@@ -139,11 +273,8 @@ public:
     User(const User&) = delete;
     User& operator=(const User&) = delete;
 
-    // What the program does from the first show's scan to the import's end.
-    void importFavorites() {
-        exchange_.ScanFavorites();
-        exchange_.ImportFavorites();
-    }
+    // The import from the Yes to its end; it lists the folders itself.
+    void importFavorites() { exchange_.ImportFavorites(); }
     void checkImported() {
         check(prompter_.warnings.isEmpty() && prompter_.errors.isEmpty(),
               "the import said " +
@@ -178,20 +309,30 @@ void importFigure(benchmark::State& state) {
     int round = 0;
     int users = 0;
     for (auto _ : state) {
-        User user(favorites, users++);
+        User user(favorites, users);
+        const QString floorFolder = bench::folders().work + QStringLiteral("/floor%1").arg(users++);
+        check(QDir().mkpath(floorFolder), "cannot create the floor's folder");
         Walked walked;
         const auto [oursTime, floorTime] = timeBoth(
             round, [&] { return secondsOf([&] { user.importFavorites(); }); },
-            [&] { return secondsOf([&] { walk(favoritesPath, walked, buffer); }); });
+            [&] {
+                return secondsOf([&] {
+                    walk(favoritesPath, 0, walked, buffer);
+                    insertWalked(walked, QFile::encodeName(floorFolder).toStdString());
+                });
+            });
         user.checkImported();
-        check(walked.folders == kFolders && walked.files == kFiles, "the walk missed files");
+        check(static_cast<int>(walked.folders.size()) == kFolders + 1 &&
+                  static_cast<int>(walked.bookmarks.size()) == kFiles,
+              "the walk missed files");
+        QDir(floorFolder).removeRecursively();
         pair.add(state, oursTime, floorTime);
     }
     pair.report(state);
 }
 
 const std::vector<bench::Figure> kFigures = {
-    {"favorites.import_20k", "2.0", 7, importFigure},
+    {"favorites.import_20k", "1.5", 7, importFigure},
 };
 
 } // namespace

@@ -265,7 +265,11 @@ private:
         Table table(definition);
         table.setFileName(QDir(folder_).filePath(definition.fileName));
         table.createEmpty();
-        fill(table);
+        {
+            const linkvale::BulkChange bulk(table);
+            fill(table);
+        }
+        table.save(); // one write, and an empty table's file too
         table.close();
         std::fprintf(stderr, "%s: %d records\n", qPrintable(definition.fileName), count_);
     }

@@ -185,6 +185,7 @@ void appendDirectly(const std::vector<PasswordCsvRow>& rows, const QString& path
     Table table(TableDefinitions::passwords());
     table.setFileName(path);
     table.createEmpty();
+    const BulkChange bulk(table); // written once, as the import does
     for (const PasswordCsvRow& row : rows) {
         table.append();
         table.setField(QStringLiteral("URLPassName"), row.name);

@@ -237,11 +237,16 @@ void saveFigure(benchmark::State& state) {
     Pair pair;
     int round = 0;
     for (auto _ : state) {
-        // A table that holds what its file holds has nothing to save.
-        table.first();
-        table.edit();
-        table.setField(QStringLiteral("Description"), QStringLiteral("Saved %1").arg(round));
-        table.post();
+        // A table that holds what its file holds has nothing to save; a post
+        // within a bulk change leaves the file behind.
+        {
+            const linkvale::BulkChange bulk(table);
+            table.first();
+            table.edit();
+            table.setField(QStringLiteral("Description"), QStringLiteral("Saved %1").arg(round));
+            table.post();
+        }
+        check(table.isModified(), "save: the edit left nothing to save");
         std::remove(floorPath.c_str());
         const auto ours = [&] { return secondsOf([&] { table.save(); }); };
         const auto floor = [&] { return secondsOf([&] { writeRows(floorPath, schema, rows); }); };
@@ -257,6 +262,68 @@ void saveFigure(benchmark::State& state) {
     reread.open();
     check(reread.locate(QStringLiteral("Description"), QStringLiteral("Saved %1").arg(round - 1)),
           "save: the last edit is not in the saved file");
+    pair.report(state);
+}
+
+void postDurableFigure(benchmark::State& state) {
+    const QString file = workCopy(urlsFile(), QStringLiteral("Urls_durable.cds"));
+    const std::string path = QFile::encodeName(file).toStdString();
+    Table table(Defs::urls());
+    table.setFileName(file);
+    table.open();
+    for (int i = 0; i < 50'000; ++i) // a record from the middle of the file
+        table.next();
+    const qint64 id = table.field(QStringLiteral("ID")).toLongLong();
+
+    // The floor: the same row changed by a bare UPDATE in its own transaction,
+    // through a connection of its own to the same file, with SQLite's defaults.
+    Db db(path, SQLITE_OPEN_READWRITE);
+    sqlite3_int64 rowId = 0;
+    {
+        Statement find(db, "SELECT rowid FROM records WHERE \"ID\" = ?");
+        sqlite3_bind_int64(find.get(), 1, id);
+        check(find.step(), "post: the record is not in the file");
+        rowId = sqlite3_column_int64(find.get(), 0);
+    }
+    Statement begin(db, "BEGIN");
+    Statement commit(db, "COMMIT");
+    Statement update(db, "UPDATE records SET \"URLMemo\" = ? WHERE rowid = ?");
+
+    Pair pair;
+    int round = 0;
+    QString posted;
+    for (auto _ : state) {
+        posted = QStringLiteral("Posted %1").arg(round);
+        const std::string memo = "Floor " + std::to_string(round);
+        const auto ours = [&] {
+            return secondsOf([&] {
+                table.edit();
+                table.setField(QStringLiteral("Description"), posted);
+                table.post();
+            });
+        };
+        const auto floor = [&] {
+            return secondsOf([&] {
+                begin.step();
+                begin.reset();
+                sqlite3_bind_text(update.get(), 1, memo.data(), static_cast<int>(memo.size()),
+                                  SQLITE_STATIC);
+                sqlite3_bind_int64(update.get(), 2, rowId);
+                update.step();
+                update.reset();
+                commit.step();
+                commit.reset();
+            });
+        };
+        const auto [oursTime, floorTime] = timeBoth(round, ours, floor);
+        check(!table.isModified(), "post: the edit is not in the file");
+        check(sqlite3_changes(db.get()) == 1, "post: the floor changed no row");
+        pair.add(state, oursTime, floorTime);
+    }
+    Statement read(db, "SELECT \"Description\" FROM records WHERE rowid = ?");
+    sqlite3_bind_int64(read.get(), 1, rowId);
+    check(read.step() && columnText(read.get(), 0) == posted.toStdString(),
+          "post: the last edit is not in the file");
     pair.report(state);
 }
 
@@ -474,6 +541,7 @@ void rssFigure(benchmark::State& state) {
 const std::vector<linkvale::bench::Figure> kFigures = {
     {"store.open_100k", "1.3", 7, openFigure},
     {"store.save_100k", "1.3", 5, saveFigure},
+    {"store.post_durable_100k", "2", 31, postDurableFigure},
     {"store.resort_100k", "0.05", 7, resortFigure},
     {"store.locate_100k", "1.0", 15, locateFigure},
     {"store.filter_count_100k", "1.0", 31, filterCountFigure},

@@ -12,6 +12,9 @@ struct Globals {
     QString PASSWORD;     // plain password last typed
     QString CNVPASSWORD;  // its scrambled form
     QString LAST_USER;    // remembered in Options.ini
+    // The sign-on, "Add Folder" or "Add Url To..." dialog was left without
+    // OK. Only the code that showed the dialog reads it, right after the
+    // dialog has closed; it is no reason for anything later to do less.
     bool CANCEL_FLG = false;
     bool OPTIONS_FLG = false;
     bool EMSETUP_FLG = false;

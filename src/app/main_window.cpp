@@ -16,6 +16,7 @@
 #include "app/status_bar_progress.h"
 #include "app/style_sheet.h"
 #include "app/update_user_dialog.h"
+#include "app/user_folder.h"
 #include "app/users_dialog.h"
 #include "bookmarks/bookmarks_tab.h"
 #include "bookmarks/internet_tab.h"
@@ -264,6 +265,8 @@ void TLinkvale1::FormCreate() {
     state_.LST_INDEX = QStringLiteral("A");
 
     createProgramFolders(globals_.ROOTPATH, profile.programFolders);
+    // Samples is the first user's folder: private like every user's.
+    restrictToOwner(globals_.ROOTPATH + state_.FILE_DELIM + QStringLiteral("Samples"));
 
     TabItem2->Label9->setVisible(true);
     state_.STYLE_NAME = QStringLiteral("Air.Style");
@@ -289,7 +292,7 @@ void TLinkvale1::attachUserWindows(const UserWindows& windows) {
     helpWindow_ = windows.help;
     addFolderWindow_ = windows.addFolder;
     if (addFolderWindow_ != nullptr) {
-        addFolderWindow_->targetFolder = [this] { return Label1->text(); };
+        addFolderWindow_->targetFolder = [this] { return favorites->shownDirectory(); };
         addFolderWindow_->applyStyle = [this] {
             applyStyleFile(state_.STYLE_PATH + state_.STYLE_NAME);
         };
@@ -358,7 +361,7 @@ void TLinkvale1::FormShow() {
     TabItem2->LayoutBookMarksTab();
     TabItem3->LayoutPasswordsTab();
     TabItem4->LayoutListsTab();
-    if (!ChangeUsers())
+    if (ChangeUsers() == UserSession::Outcome::Cancelled)
         return;
     // The scan shows the Favorites folder's tiles before it lists its folders.
     if (ScanFavorites)
@@ -375,11 +378,11 @@ void TLinkvale1::FormShow() {
         showQuickTips();
 }
 
-bool TLinkvale1::ChangeUsers() {
-    if (session_.ChangeUsers() != UserSession::Outcome::Cancelled)
-        return true;
-    close();
-    return false;
+UserSession::Outcome TLinkvale1::ChangeUsers() {
+    const UserSession::Outcome outcome = session_.ChangeUsers();
+    if (outcome == UserSession::Outcome::Cancelled)
+        close();
+    return outcome;
 }
 
 void TLinkvale1::TNewUserBtnClick() {
@@ -453,6 +456,8 @@ void TLinkvale1::TabControl1Change() {
 
 void TLinkvale1::closeEvent(QCloseEvent* event) {
     FormCloseQuery();
+    // While the window is still there, so a failure is told in one message.
+    closeAllTables();
     event->accept();
     // The program ends with its main window, whatever other windows are open.
     QCoreApplication::quit();
@@ -465,20 +470,15 @@ void TLinkvale1::FormCloseQuery() {
     state_.WINWIDTH = width();
     try {
         options_.UpDatePositions();
-    } catch (const TableError& e) {
-        prompter_.error(e.message());
+    } catch (const TableError&) {
+        // The options table keeps the placement; closing the tables tries the
+        // file again and names it among those that could not be written.
     }
     SaveLastUser(optionsIniPath(), globals_.LAST_USER);
 }
 
 void TLinkvale1::closeAllTables() {
-    for (Table* table : tables_.all()) {
-        try {
-            table->close();
-        } catch (const TableError& e) {
-            prompter_.error(e.message());
-        }
-    }
+    session_.signOff();
 }
 
 } // namespace linkvale

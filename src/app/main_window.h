@@ -134,7 +134,9 @@ public:
     void FormShow();
     void FormResize();
     void TabControl1Change();
-    bool ChangeUsers(); // false when the sign-on was cancelled and the program ends
+    // The user change; when the sign-on is cancelled the window closes and the
+    // program ends.
+    UserSession::Outcome ChangeUsers();
     void TNewUserBtnClick();
     void TUserBtnClick();
     // Import and export of the Favorites folder, on every tab but Passwords.
@@ -143,8 +145,9 @@ public:
     void showHelp(const QString& page);
     void Timer1Timer();
 
-    // Closes and so writes every table; a table that cannot be written is
-    // reported. Run when the program ends.
+    // Writes and closes every table and lets go of the user's folder; one
+    // message lists the files that could not be written. Run when the window
+    // closes (and again, doing nothing more, when the program ends).
     void closeAllTables();
 
     Globals& globals() { return globals_; }

@@ -67,13 +67,13 @@ void TLinkvale1::connectTiles() {
     options_.RunBrowser = runBrowser;
     options_.SetGridColor = [this] { SetGridColor(); };
 
-    favorites = new FavoritesView(*TabItem1->tileList(), state_, globals_, prompter_, this);
+    favorites =
+        new FavoritesView(*TabItem1->tileList(), state_, globals_, prompter_, *progress_, this);
     favorites->RunBrowser = runBrowser;
     favorites->setMessage = [this](const QString& text) {
         Label1->setText(text);
         Label1->setVisible(true);
     };
-    favorites->message = [this] { return Label1->text(); };
     favorites->enableAddButton = [this] { TAddBtn->setEnabled(true); };
     connect(PopUp5, &QToolButton::clicked, this, [this] {
         favorites->showFavoritesMenu(PopUp5->mapToGlobal(QPoint(0, 0)) -

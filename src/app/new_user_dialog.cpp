@@ -1,13 +1,13 @@
 #include "app/new_user_dialog.h"
 
 #include "app/style_sheet.h"
+#include "app/user_folder.h"
 #include "app/user_rules.h"
 #include "platform/dialog_parts.h"
 #include "store/password_scrambler.h"
 #include "store/table_error.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,17 +81,21 @@ void TNewUser1::CHKUSEPASSWORDChange() {
             QStringLiteral("You must Enter a Valid Password when Selecting Use Password."));
 }
 
-bool TNewUser1::createUserFolder(const QString& path) {
-    if (QDir(path).exists() || QDir().mkdir(path))
-        return true;
-    prompter_.error(QStringLiteral("Cannot create the folder \"%1\" for the new user.").arg(path));
-    return false;
+QStringList TNewUser1::userNames() const {
+    // The user table stays open from the first sign-on on.
+    const Table& users = session_.tables().ClientDataSet1;
+    QStringList names;
+    if (!users.isOpen())
+        return names;
+    const int userName = users.fieldIndex(QStringLiteral("UserName"));
+    users.forEachRecord([&](const Table::RecordView& user) { names.append(user.text(userName)); });
+    return names;
 }
 
 void TNewUser1::OKBtnClick() {
     const QString name = UserId->text();
     if (const auto problem = ValidateNewUser(name, Password->text(), ConfPassword->text(),
-                                             globals_.ROOTPATH, globals_.USER_ID)) {
+                                             globals_.ROOTPATH, globals_.USER_ID, userNames())) {
         prompter_.warning(problem->message);
         switch (problem->box) {
         case NewUserBox::UserName:
@@ -107,8 +111,10 @@ void TNewUser1::OKBtnClick() {
         return;
     }
     const QString folder = globals_.ROOTPATH + state_.FILE_DELIM + name;
-    if (!createUserFolder(folder))
+    if (const QString problem = makeUserFolder(folder); !problem.isEmpty()) {
+        prompter_.error(problem);
         return;
+    }
     globals_.CURRENT_PATH = folder;
     globals_.USER_ID = name;
     globals_.PASSWORD = Password->text();
@@ -121,7 +127,7 @@ void TNewUser1::OKBtnClick() {
         prompter_.error(e.message());
         return;
     }
-    if (changeUsers && !changeUsers())
+    if (changeUsers && changeUsers() == UserSession::Outcome::Cancelled)
         return; // the program is ending
     close();
 }

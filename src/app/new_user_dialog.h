@@ -31,8 +31,8 @@ public:
     QPushButton* CancelBtn;
     QPushButton* HelpBtn;
 
-    // The main window's user change; false when the sign-on was cancelled.
-    std::function<bool()> changeUsers;
+    // The main window's user change.
+    std::function<UserSession::Outcome()> changeUsers;
     // Shows the help window at a page (the page it holds when empty).
     std::function<void(const QString&)> showHelp;
 
@@ -46,7 +46,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    bool createUserFolder(const QString& path);
+    QStringList userNames() const;
 
     Globals& globals_;
     const MainWindowState& state_;

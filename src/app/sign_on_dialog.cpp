@@ -50,7 +50,9 @@ void TDBLogin1::showEvent(QShowEvent* event) {
 
 void TDBLogin1::FormActivate() {
     UserID->setText(globals_.USER_ID.isEmpty() ? globals_.LAST_USER : globals_.USER_ID);
-    Password->setText(globals_.PASSWORD);
+    // Never the last password typed: anyone at the window could sign on with
+    // it by pressing Enter.
+    Password->clear();
     globals_.CANCEL_FLG = false;
     if (UserID->text().trimmed().isEmpty())
         UserID->setFocus();

@@ -26,6 +26,10 @@ void StatusBarProgress::begin(const QString& text, int total) {
     repaintNow();
 }
 
+void StatusBarProgress::setTotal(int total) {
+    bar_.setRange(0, total);
+}
+
 void StatusBarProgress::step(int done, const QString& text) {
     if (!repaintDue())
         return;

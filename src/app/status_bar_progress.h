@@ -18,6 +18,7 @@ public:
     StatusBarProgress(QLabel& message, QProgressBar& bar);
 
     void begin(const QString& text, int total) override;
+    void setTotal(int total) override;
     void step(int done, const QString& text = QString()) override;
     void end(const QString& text) override;
     void keepWindowLive() override;

@@ -1,5 +1,6 @@
 #include "app/user_rules.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 
@@ -35,7 +36,8 @@ bool isUsableFolderName(const QString& name) {
 
 std::optional<NewUserProblem> ValidateNewUser(const QString& name, const QString& password,
                                               const QString& confirmation, const QString& rootPath,
-                                              const QString& currentUserId) {
+                                              const QString& currentUserId,
+                                              const QStringList& existingUsers) {
     if (name.trimmed().isEmpty())
         return NewUserProblem{QStringLiteral("    User ID cannot be blank."), NewUserBox::UserName};
     if (!isUsableFolderName(name))
@@ -52,6 +54,25 @@ std::optional<NewUserProblem> ValidateNewUser(const QString& name, const QString
         return NewUserProblem{QStringLiteral("       User ID - ") + name +
                                   QStringLiteral(" already present."),
                               NewUserBox::UserName};
+    // A deleted user's folder keeps its table files, stored passwords among
+    // them: a new user of that name must not inherit them.
+    const QDir earlierFolder(rootPath + QStringLiteral("/") + name);
+    if (!existingUsers.contains(name, Qt::CaseInsensitive) &&
+        !earlierFolder.entryList({QStringLiteral("*.cds")}, QDir::Files).isEmpty())
+        return NewUserProblem{QStringLiteral("    User ID - ") + name +
+                                  QStringLiteral(": the folder \"") + earlierFolder.path() +
+                                  QStringLiteral("\" still holds the files of an earlier user of "
+                                                 "that name. Move that folder away, or choose "
+                                                 "another name."),
+                              NewUserBox::UserName};
+    for (const QString& existing : existingUsers) {
+        if (existing.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        const QString as = existing == name ? QString() : QStringLiteral(" as ") + existing;
+        return NewUserProblem{QStringLiteral("       User ID - ") + name +
+                                  QStringLiteral(" already present") + as + QLatin1Char('.'),
+                              NewUserBox::UserName};
+    }
     const bool noPassword = password.trimmed().isEmpty();
     const bool noConfirmation = confirmation.trimmed().isEmpty();
     if (noPassword && !noConfirmation)

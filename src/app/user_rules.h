@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -17,10 +18,14 @@ struct NewUserProblem {
 
 // Checks a new user's name and passwords in the order the New User window
 // asks them; the first problem found is returned. `rootPath` is the program
-// folder (the user's folder lies below it), `currentUserId` the signed-on user.
+// folder (the user's folder lies below it), `currentUserId` the signed-on user
+// and `existingUsers` the names of the user table. A name may not differ from
+// an existing one by letter case alone: one folder would serve both on a file
+// system that ignores case, and the Users list could not tell them apart.
 std::optional<NewUserProblem> ValidateNewUser(const QString& name, const QString& password,
                                               const QString& confirmation, const QString& rootPath,
-                                              const QString& currentUserId);
+                                              const QString& currentUserId,
+                                              const QStringList& existingUsers);
 
 // The password width of the user table; a longer password would be cut on
 // storing and never match again.

@@ -1,13 +1,72 @@
 #include "app/user_session.h"
 
+#include "app/user_folder.h"
 #include "store/filter_expression.h"
 #include "store/table_error.h"
 
 namespace linkvale {
 
 namespace {
+
 const QString kInvalidUser =
     QStringLiteral("You must Enter a Valid User ID or Samples to Continue.");
+
+QString fileList(const QStringList& failures) {
+    return failures.join(QLatin1Char('\n'));
+}
+
+QString changeStoppedText(const QString& user, const QStringList& failures) {
+    return QStringLiteral("Linkvale could not write these files, so %1 stays signed on:\n\n%2\n\n"
+                          "Nothing has been closed, and what could not be written is still kept. "
+                          "Make the folder writable (check its permissions and the free disk "
+                          "space), then change users again.")
+        .arg(user, fileList(failures));
+}
+
+QString closingText(const QStringList& failures) {
+    return QStringLiteral("Linkvale could not write these files before closing:\n\n%1\n\nThe "
+                          "changes not yet written to them are lost; each file keeps what it "
+                          "held before.")
+        .arg(fileList(failures));
+}
+
+QString unreadableTableText(const QString& error, const QString& user, const QString& folder) {
+    return QStringLiteral("%1\n\nLinkvale has left the file as it is and has not signed %2 on. "
+                          "To go on as %2, restore the file from a backup, or move it out of the "
+                          "folder \"%3\" and sign on again to start that table empty. You may "
+                          "also sign on as another user now.")
+        .arg(error, user, folder);
+}
+
+QString unreadableUsersText(const QString& error, const QString& rootPath) {
+    return QStringLiteral("%1\n\nLinkvale has left the file as it is, and no one can sign on "
+                          "until it is mended: restore Users.cds from a backup, or move it out "
+                          "of the folder \"%2\"; the next sign-on then makes a new user table "
+                          "with the user who signs on.")
+        .arg(error, rootPath);
+}
+
+QString signedOnElsewhereText(const QString& user) {
+    return QStringLiteral("Another Linkvale window is signed on as %1. Two windows on one user "
+                          "would overwrite each other's work: close Linkvale there first, or "
+                          "sign on as another user.")
+        .arg(user);
+}
+
+QString lockProblemText(const QString& user, const UserFolderLock& lock) {
+    return QStringLiteral("Linkvale cannot sign %1 on: it cannot make its lock file in the "
+                          "folder \"%2\" (%3). Check that the folder can be written to, then "
+                          "sign on again.")
+        .arg(user, lock.folder(), lock.problem());
+}
+
+QString abandonedOpeningText(const QString& unreadable, const QStringList& failures) {
+    return unreadable +
+           QStringLiteral("\n\nLinkvale could not write these files either, and "
+                          "ends:\n\n") +
+           fileList(failures);
+}
+
 } // namespace
 
 UserSession::UserSession(Globals& globals, MainWindowState& state, Tables& tables,
@@ -25,44 +84,125 @@ bool UserSession::OpenDataFile(bool showPathInCaption) {
     return openers_.OpenDataFile(globals_.USER_ID, globals_.PASSWORD);
 }
 
-void UserSession::closeUserTables() {
-    for (Table* table : tables_.userTables())
-        table->close();
+QStringList UserSession::closeTables(const QList<Table*>& tables) {
+    QStringList failures;
+    for (Table* table : tables) {
+        if (!table->isOpen())
+            continue;
+        try {
+            if (table->state() != Table::State::Browsing)
+                table->post();
+            if (table->isModified())
+                table->save();
+        } catch (const TableError& e) {
+            failures.append(e.message());
+        }
+    }
+    if (!failures.isEmpty())
+        return failures;
+    for (Table* table : tables)
+        table->close(); // nothing is left to write
+    return {};
+}
+
+QStringList UserSession::closeUserTables() {
+    return closeTables(tables_.userTables());
+}
+
+void UserSession::signOff() {
+    // With no one signed on, open tables are what a stopped opening left:
+    // they hold nothing the person made.
+    const QStringList failures =
+        signedOnUser_.isEmpty() ? QStringList() : closeTables(tables_.all());
+    releaseUserFolder();
+    if (!failures.isEmpty())
+        prompter_.error(closingText(failures));
+}
+
+QString UserSession::takeUserFolder(const QString& folder) {
+    if (const QString problem = makeUserFolder(folder); !problem.isEmpty())
+        return problem;
+    auto lock = std::make_unique<UserFolderLock>(folder);
+    switch (lock->tryLock()) {
+    case UserFolderLock::Outcome::Taken:
+        break;
+    case UserFolderLock::Outcome::HeldElsewhere:
+        return signedOnElsewhereText(globals_.USER_ID);
+    case UserFolderLock::Outcome::CannotBeMade:
+        return lockProblemText(globals_.USER_ID, *lock);
+    }
+    lock_ = std::move(lock);
+    restrictToOwner(openers_.usersFilePath());
+    return {};
+}
+
+void UserSession::releaseUserFolder() {
+    lock_.reset();
+    signedOnUser_.clear();
 }
 
 UserSession::Outcome UserSession::ChangeUsers() {
     state_.records.SKIP_FLG = true;
-    try {
-        closeUserTables();
-    } catch (const TableError& e) {
-        // The signed-on user's work could not be written: keep that user.
-        prompter_.error(e.message());
-        return Outcome::Failed;
+    if (const QStringList failures = closeUserTables(); !failures.isEmpty()) {
+        // The signed-on user goes on working: every table open, the record
+        // rules on, and what failed still in memory for a later attempt.
+        state_.records.SKIP_FLG = false;
+        globals_.USER_ID = signedOnUser_;
+        globals_.CURRENT_PATH = globals_.ROOTPATH + state_.FILE_DELIM + signedOnUser_;
+        prompter_.error(changeStoppedText(signedOnUser_, failures));
+        return Outcome::Kept;
     }
-    if (!signOn || !signOn()) {
-        prompter_.warning(kInvalidUser);
-        return Outcome::Cancelled;
-    }
-    try {
-        while (!OpenDataFile()) {
+    releaseUserFolder();
+    for (;;) {
+        if (!signOn || !signOn()) {
             prompter_.warning(kInvalidUser);
-            if (!signOn()) {
-                prompter_.warning(kInvalidUser);
-                return Outcome::Cancelled;
-            }
+            return Outcome::Cancelled;
         }
-        globals_.CURRENT_PATH = globals_.ROOTPATH + state_.FILE_DELIM + globals_.USER_ID;
-        globals_.LAST_USER = globals_.USER_ID;
-        if (setCaption)
-            setCaption(signedOnCaption + QStringLiteral(" - ") + globals_.USER_ID);
+        if (const std::optional<Outcome> outcome = signOnTypedUser())
+            return *outcome;
+    }
+}
+
+std::optional<UserSession::Outcome> UserSession::signOnTypedUser() {
+    try {
+        if (!OpenDataFile()) {
+            prompter_.warning(kInvalidUser);
+            return std::nullopt;
+        }
+    } catch (const TableError& e) {
+        prompter_.error(unreadableUsersText(e.message(), globals_.ROOTPATH));
+        return std::nullopt;
+    }
+    const QString folder = globals_.ROOTPATH + state_.FILE_DELIM + globals_.USER_ID;
+    if (const QString problem = takeUserFolder(folder); !problem.isEmpty()) {
+        prompter_.warning(problem);
+        return std::nullopt;
+    }
+    globals_.CURRENT_PATH = folder;
+    globals_.LAST_USER = globals_.USER_ID;
+    if (setCaption)
+        setCaption(signedOnCaption + QStringLiteral(" - ") + globals_.USER_ID);
+    try {
         runOpeningSequence();
     } catch (const TableError& e) {
-        // The opening stops at the table that cannot be read; SKIP_FLG stays
-        // set until the next user change, which keeps the record rules off.
-        prompter_.error(e.message());
-        return Outcome::Failed;
+        return abandonOpening(e.message());
     }
+    signedOnUser_ = globals_.USER_ID;
     return Outcome::SignedOn;
+}
+
+std::optional<UserSession::Outcome> UserSession::abandonOpening(const QString& error) {
+    const QString unreadable = unreadableTableText(error, globals_.USER_ID, globals_.CURRENT_PATH);
+    const QStringList failures = closeUserTables();
+    releaseUserFolder();
+    if (failures.isEmpty()) {
+        prompter_.error(unreadable);
+        return std::nullopt;
+    }
+    // Tables that stay open would carry this user's records into the next
+    // user's files; only the end of the program lets go of them safely.
+    prompter_.error(abandonedOpeningText(unreadable, failures));
+    return Outcome::Cancelled;
 }
 
 void UserSession::runOpeningSequence() {

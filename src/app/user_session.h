@@ -5,8 +5,11 @@
 #include "platform/prompter.h"
 #include "store/table_openers.h"
 #include "store/tables.h"
+#include "store/user_folder_lock.h"
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace linkvale {
 
@@ -28,12 +31,18 @@ struct OpeningSteps {
     std::function<void()> SelectEmailRootFolder; // first entry of LISTEMFLDR
 };
 
-// Signing a user on and opening that user's tables.
+// Signing a user on and opening that user's tables. While a user is signed
+// on, the session holds the lock on that user's folder, so a second process
+// cannot sign on to the same user and overwrite this one's work.
 class UserSession {
 public:
     UserSession(Globals& globals, MainWindowState& state, Tables& tables, Prompter& prompter);
 
-    enum class Outcome { SignedOn, Cancelled, Failed };
+    enum class Outcome {
+        SignedOn,  // a user is signed on and that user's tables are open
+        Cancelled, // the sign-on was cancelled: the program must end
+        Kept,      // the signed-on user's tables could not be written: that user stays on
+    };
 
     // Shows the sign-on window; false when it was left with Cancel.
     std::function<bool()> signOn;
@@ -41,24 +50,43 @@ public:
     QString signedOnCaption; // the caption that the user's name follows
     OpeningSteps steps;
 
-    // Closes the current user's tables, signs a user on and opens that user's
-    // tables. Cancelled means the program must end; Failed that a table could
-    // not be read or written (the message has been shown, files kept).
+    // Writes and closes the signed-on user's tables, signs a user on and opens
+    // that user's tables. A user who cannot be signed on (wrong password,
+    // signed on in another process, a table file that cannot be read) is told
+    // why and the sign-on is shown again, until a user is signed on or the
+    // sign-on is cancelled.
     Outcome ChangeUsers();
 
     // Opens the user table and checks USER_ID and PASSWORD. While a user is
     // being signed on the caption shows the user table's path; the user
     // windows that only need the table open leave the caption alone.
     bool OpenDataFile(bool showPathInCaption = true);
-    // Closes (and so writes) every table of the user's data folder.
-    void closeUserTables();
+    // Writes every user table holding changes its file lacks, then closes them
+    // all. When a file cannot be written nothing is closed, and the failures
+    // are returned, one message for each file.
+    QStringList closeUserTables();
+    // At the end of the program: writes and closes every table and releases
+    // the user's folder. One message lists the files that could not be written.
+    void signOff();
     // The second half of a user change, from the first table to the last step.
     void runOpeningSequence();
+
+    // The user whose tables are open; empty when none is signed on.
+    const QString& signedOnUser() const { return signedOnUser_; }
 
     TableOpeners& openers() { return openers_; }
     Tables& tables() { return tables_; }
 
 private:
+    // Signs on the user typed at the sign-on; nothing, once the person has
+    // been told why, when another sign-on is needed.
+    std::optional<Outcome> signOnTypedUser();
+    // Closes what an opening that stopped at an unreadable file had opened.
+    std::optional<Outcome> abandonOpening(const QString& error);
+    // Makes the user's folder ready and locks it; what went wrong, or empty.
+    QString takeUserFolder(const QString& folder);
+    void releaseUserFolder();
+    static QStringList closeTables(const QList<Table*>& tables);
     void restrictListMembersToCurrentList();
     void filterAttachmentsToCurrentEmail();
     static void run(const std::function<void()>& step) {
@@ -71,6 +99,8 @@ private:
     Tables& tables_;
     Prompter& prompter_;
     TableOpeners openers_;
+    std::unique_ptr<UserFolderLock> lock_;
+    QString signedOnUser_;
 };
 
 } // namespace linkvale

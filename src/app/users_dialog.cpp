@@ -113,7 +113,7 @@ void TUsers1::OKBtnClick() {
         return;
     if (name != globals_.USER_ID) {
         globals_.USER_ID = name;
-        if (changeUsers && !changeUsers())
+        if (changeUsers && changeUsers() == UserSession::Outcome::Cancelled)
             return;
     }
     close();
@@ -128,7 +128,7 @@ bool TUsers1::signOnChosenUser() {
     if (name.isEmpty())
         return false;
     globals_.USER_ID = name;
-    return !changeUsers || changeUsers();
+    return changeUsers && changeUsers() == UserSession::Outcome::SignedOn;
 }
 
 void TUsers1::ChgBtnClick() {
@@ -147,13 +147,21 @@ void TUsers1::DelBtnClick() {
     const QString name = chosenName();
     if (!signOnChosenUser())
         return;
+    // Whoever signed on may only delete themselves: otherwise anyone could
+    // remove another user, and a new user of that name would own the folder.
+    if (globals_.USER_ID != name) {
+        prompter_.warning(QStringLiteral("User %1 was not deleted: only a sign-on as %1, with "
+                                         "the password of %1, can delete that user.")
+                              .arg(name));
+        return;
+    }
     if (UserHasBookmarks()) {
         prompter_.warning(QStringLiteral("You Still have Records in the Bookmark Database for this "
                                          "User. Delete Bookmarks for this User first."));
         return;
     }
-    if (!prompter_.question(QStringLiteral("Do You want to Delete User: ") + name +
-                            QStringLiteral("?")))
+    if (!prompter_.questionDefaultNo(QStringLiteral("Do You want to Delete User: ") + name +
+                                     QStringLiteral("?")))
         return;
     // Only an empty folder goes; a folder that still holds files stays.
     QDir().rmdir(globals_.CURRENT_PATH);

@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "app/main_window_state.h"
+#include "app/user_session.h"
 #include "platform/prompter.h"
 #include "store/tables.h"
 
@@ -30,7 +31,8 @@ public:
     QPushButton* CancelBtn;
     QPushButton* HelpBtn;
 
-    std::function<bool()> changeUsers; // false when the sign-on was cancelled
+    // The main window's user change.
+    std::function<UserSession::Outcome()> changeUsers;
     std::function<void()> showUpdateUser;
     std::function<void(const QString&)> showHelp;
 
@@ -45,7 +47,8 @@ public:
 
     // The name of the selected entry; empty when nothing is selected.
     QString chosenName() const;
-    // Signs the chosen user on; false when none is chosen or the sign-on failed.
+    // Asks for a sign-on, proposing the chosen user; true when somebody has
+    // just signed on (not necessarily the chosen user).
     bool signOnChosenUser();
 
 protected:

@@ -1,12 +1,13 @@
 #include "bookmarks/favorites_view.h"
 
 #include "favorites/file_error.h"
+#include "favorites/folder_removal.h"
 #include "favorites/url_file.h"
+#include "store/scoped_flag.h"
 #include "tiles/tile_adding.h"
 #include "tiles/tile_list.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,9 +29,9 @@ bool isShortcut(const QString& fullPath) {
 } // namespace
 
 FavoritesView::FavoritesView(TileList& TileList1, MainWindowState& state, Globals& globals,
-                             Prompter& prompter, QWidget* menuParent)
+                             Prompter& prompter, ProgressReporter& progress, QWidget* menuParent)
     : QObject(menuParent), TileList1_(TileList1), state_(state), globals_(globals),
-      prompter_(prompter), ownsMenu_(menuParent == nullptr) {
+      prompter_(prompter), progress_(progress), ownsMenu_(menuParent == nullptr) {
     PopupMenu5 = new QMenu(menuParent);
     PopupMenu5->setObjectName(QStringLiteral("PopupMenu5"));
     AddFolder1 = PopupMenu5->addAction(QStringLiteral("Add Folder"));
@@ -54,16 +55,18 @@ FavoritesView::~FavoritesView() {
         delete PopupMenu5;
 }
 
-QString FavoritesView::shownDirectory() const {
-    return message ? message() : QString();
-}
-
 void FavoritesView::showMessage(const QString& text) {
     if (setMessage)
         setMessage(text);
 }
 
 void FavoritesView::LoadFavoritesTiles(const QString& path) {
+    // The window is repainted during the listing, and a timer could ask for
+    // another one then; mixing the two would show two directories as one.
+    if (listing_)
+        return;
+    const ScopedFlag listing(listing_);
+    shown_ = path;
     TileList& list = TileList1_;
     list.setBusy(true);
     list.beginUpdate();
@@ -85,14 +88,12 @@ void FavoritesView::LoadFavoritesTiles(const QString& path) {
             const QString fullPath = prefix + name;
             if (fullPath.size() >= kMaxPathLength || fullPath == excluded)
                 continue;
-            // Set while the Add Folder dialog was last left without OK.
-            if (globals_.CANCEL_FLG)
-                break;
             AddTile(list, TileListKind::Favorites, false, fullPath, name, folderIcon);
         }
     }
     showMessage(path);
-    QCoreApplication::processEvents();
+    // Repaints without taking clicks or keys: those wait for the listing's end.
+    progress_.keepWindowLive();
 
     const QStringList files = listed ? directory.entryList(QDir::Files, QDir::Name) : QStringList();
     for (const QString& name : files) {
@@ -106,7 +107,7 @@ void FavoritesView::LoadFavoritesTiles(const QString& path) {
 
 void FavoritesView::TileList1ItemClick(int /*index*/) {
     TileList& list = TileList1_;
-    if (list.count() == 0 || list.selectedTile() == nullptr)
+    if (listing_ || list.count() == 0 || list.selectedTile() == nullptr)
         return;
     // Loading a directory replaces the tiles: keep a copy of the clicked one.
     const Tile clicked = *list.selectedTile();
@@ -152,8 +153,11 @@ void FavoritesView::AddFolderClick() {
 
 void FavoritesView::DeleteFolderClick() {
     const Tile* selected = TileList1_.selectedTile();
-    if (selected == nullptr)
+    if (selected == nullptr) {
+        prompter_.warning(QStringLiteral("Nothing is selected. Select a shortcut to delete it, or "
+                                         "any other tile to delete the folder shown."));
         return;
+    }
     if (!selected->badge.isEmpty()) {
         const QString file = selected->detail;
         if (QFile::exists(file) && !QFile::remove(file))
@@ -162,14 +166,52 @@ void FavoritesView::DeleteFolderClick() {
     }
     // A folder tile or the Return tile: the directory shown goes, not the
     // one the tile stands for.
-    const QString directory = shownDirectory();
-    if (!QDir(directory).exists())
+    deleteShownFolder();
+}
+
+void FavoritesView::deleteShownFolder() {
+    const QString folder = shownDirectory();
+    switch (CheckFolderRemoval(state_.STARTPATH, folder)) {
+    case FolderRemoval::FavoritesFolder:
+        prompter_.warning(QStringLiteral("There is no folder to delete: the Favorites folder %1 "
+                                         "itself is shown, and it stays. Open the folder to "
+                                         "delete, then choose Delete Folder.")
+                              .arg(folder));
+        return;
+    case FolderRemoval::Missing:
+        prompter_.warning(
+            QStringLiteral("There is no folder to delete: %1 does not exist.").arg(folder));
+        return;
+    case FolderRemoval::NotEmpty:
+        prompter_.warning(QStringLiteral("The folder %1 is not empty, so it is not deleted. Delete "
+                                         "what it holds first.")
+                              .arg(folder));
+        return;
+    case FolderRemoval::Outside:
+        prompter_.warning(QStringLiteral("%1 is not a folder inside the Favorites folder %2 (it "
+                                         "lies elsewhere or is reached through a link), so it "
+                                         "is not deleted.")
+                              .arg(folder, state_.STARTPATH));
+        return;
+    case FolderRemoval::Allowed:
+        break;
+    }
+    if (!prompter_.questionDefaultNo(
+            QStringLiteral("Do You want to Delete the Favorites Folder %1 ?").arg(folder)))
         return;
     QDir::setCurrent(state_.ROOTPATH);
-    if (!QDir().rmdir(directory))
+    if (!QDir().rmdir(folder)) {
         prompter_.error(
             QStringLiteral("Cannot delete folder %1. It is not empty or cannot be removed.")
-                .arg(directory));
+                .arg(folder));
+        return;
+    }
+    // The tiles showed the folder just removed.
+    const QString parent = QFileInfo(folder).path();
+    const bool top = parent == QDir::cleanPath(state_.STARTPATH);
+    state_.PARENTDIR = top ? QString() : parent;
+    state_.SETFOLDER = top ? state_.STARTPATH : parent;
+    LoadFavoritesTiles(state_.SETFOLDER);
 }
 
 } // namespace linkvale

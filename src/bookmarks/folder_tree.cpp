@@ -313,8 +313,9 @@ void FolderTree::deleteFolder() {
                            "first."));
         return;
     }
-    if (!prompter_.question(QStringLiteral("Do You want to Delete Parent / Folder Name: ") +
-                            parent + state_.FILE_DELIM + folder + QStringLiteral(" ?")))
+    if (!prompter_.questionDefaultNo(
+            QStringLiteral("Do You want to Delete Parent / Folder Name: ") + parent +
+            state_.FILE_DELIM + folder + QStringLiteral(" ?")))
         return;
     Table& folders = tables_.ClientDataSet13;
     try {

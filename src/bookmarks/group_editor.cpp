@@ -202,8 +202,8 @@ void GroupEditor::deleteGroup() {
             QStringLiteral("You cannot Delete Group Name. Group Present in Url Databases."));
         return;
     }
-    if (!prompter_.question(QStringLiteral("Do You want to Group Name: ") + name +
-                            QStringLiteral(" ?")))
+    if (!prompter_.questionDefaultNo(QStringLiteral("Do You want to Group Name: ") + name +
+                                     QStringLiteral(" ?")))
         return;
     // The group named in the question is the one deleted, whichever is current.
     Table& table = groups();

@@ -312,8 +312,6 @@ void SearchEngines::SaveSearchEngine() {
         if (!adding)
             SetSearchIconByDomain();
         table.post();
-        if (adding)
-            table.save();
     } catch (const TableError& e) {
         prompter_.error(e.message());
         return;
@@ -399,8 +397,8 @@ void SearchEngines::deleteSearchEngine() {
     });
     if (!found) // deleted since the list was built
         return;
-    if (!prompter_.question(QStringLiteral("Do You want to Delete Search URL: ") + name +
-                            QStringLiteral("?")))
+    if (!prompter_.questionDefaultNo(QStringLiteral("Do You want to Delete Search URL: ") + name +
+                                     QStringLiteral("?")))
         return;
     try {
         if (makeCurrent(id))

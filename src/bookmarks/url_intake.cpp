@@ -157,19 +157,22 @@ void UrlIntake::drop(Kind kind, const DroppedLinks& links) {
     int present = 0;
     int failed = 0;
     qint64 lastId = -1;
-    for (int i = 0; i < total; ++i) {
-        const QString& address = addresses[i];
-        try {
-            if (exists(kind, address)) {
-                ++present;
-            } else {
-                lastId = appendRecord(kind, address);
-                ++added;
+    {
+        const BulkChange bulk(records); // written once, by finish()
+        for (int i = 0; i < total; ++i) {
+            const QString& address = addresses[i];
+            try {
+                if (exists(kind, address)) {
+                    ++present;
+                } else {
+                    lastId = appendRecord(kind, address);
+                    ++added;
+                }
+            } catch (const TableError&) {
+                ++failed; // one address that cannot be stored does not stop the rest
             }
-        } catch (const TableError&) {
-            ++failed; // one address that cannot be stored does not stop the rest
+            progress_.step(i + 1);
         }
-        progress_.step(i + 1);
     }
     QString outcome = QStringLiteral("Added %1 of %2 dropped addresses")
                           .arg(locale.toString(added), locale.toString(total));

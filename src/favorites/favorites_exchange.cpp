@@ -45,6 +45,10 @@ FavoritesExchange::FavoritesExchange(Tables& tables, MainWindowState& state, Pro
 void FavoritesExchange::ScanFavorites() {
     if (hooks.LoadFavoritesTiles)
         hooks.LoadFavoritesTiles(state_.STARTPATH);
+    listFolders();
+}
+
+void FavoritesExchange::listFolders() {
     ScanFavoriteFolders(state_.STARTPATH, state_.TOTFINDARR, folders_,
                         [this] { progress_.keepWindowLive(); });
 }
@@ -77,13 +81,15 @@ void FavoritesExchange::ImportFavorites() {
     const ScopedFlag running(running_);
     done_ = 0;
     unreadable_ = 0;
-    progress_.begin(QStringLiteral("Adding Favorites from %1").arg(state_.STARTPATH),
-                    folders_.FINDARR_CTN + 1);
+    progress_.begin(QStringLiteral("Adding Favorites from %1").arg(state_.STARTPATH), 0);
+    // Listed afresh: folders made since the last listing come in too.
+    listFolders();
+    progress_.setTotal(folders_.FINDARR_CTN + 1);
     try {
         // The views bound to the two tables follow once, at the end, not
-        // with every field of every record.
-        const ControlsDisabled quietBookmarks(tables_.ClientDataSet2);
-        const ControlsDisabled quietFolders(tables_.ClientDataSet13);
+        // with every field of every record; importTree writes each table once.
+        const BulkChange bookmarks(tables_.ClientDataSet2);
+        const BulkChange folders(tables_.ClientDataSet13);
         importTree();
     } catch (const TableError& error) {
         progress_.end(QStringLiteral("Import of Favorites stopped."));

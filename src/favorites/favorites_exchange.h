@@ -43,7 +43,8 @@ public:
     void ScanFavorites();
     const FavoritesFolderList& folderList() const { return folders_; }
 
-    // The two operations, each asked for first.
+    // The two operations, each asked for first. The import lists the folders
+    // itself, so it takes in what is on disk when it runs.
     void ImportFavorites();
     void ExportFavorites();
 
@@ -53,6 +54,7 @@ private:
         QString url;
     };
 
+    void listFolders();
     void importTree();
     void AddFavFolder(FolderLookup& lookup, const QString& parent, const QString& folder,
                       int parentId);

@@ -116,10 +116,11 @@ void PasswordFiles::importFile(const QString& fileName) {
         PasswordCsvReader reader(file);
         reader.readHeader();
         {
-            // The tab's boxes follow the table once, at the end; the records
-            // go in in stored order and are sorted once, at the end, rather
-            // than each put in its place as it comes.
-            ControlsDisabled quiet(passwords);
+            // The tab's boxes follow the table once, and the table is written
+            // once, at the end; the records go in in stored order and are
+            // sorted once, at the end, rather than each put in its place as
+            // it comes.
+            const BulkChange bulk(passwords);
             const QString sortKey = passwords.sortKey();
             passwords.setSortKey(QString());
             const auto sortAgain = qScopeGuard([&] {
@@ -160,8 +161,9 @@ void PasswordFiles::importFile(const QString& fileName) {
         progress_.end(QStringLiteral("Imported %1 Passwords from %2 into %3")
                           .arg(QLocale().toString(imported), name, ImportFolder));
         if (passwords.recordCount() >= before + lines &&
-            prompter_.question(QStringLiteral("Export Successful. Do You want to Delete the CSV "
-                                              "File from Passwords Exported ?")) &&
+            prompter_.questionDefaultNo(
+                QStringLiteral("Export Successful. Do You want to Delete the CSV "
+                               "File from Passwords Exported ?")) &&
             QFile::exists(fileName) && !QFile::remove(fileName))
             prompter_.error(QStringLiteral("Cannot delete %1.").arg(fileName));
     } catch (const TableError& e) {

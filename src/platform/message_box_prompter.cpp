@@ -17,9 +17,18 @@ void MessageBoxPrompter::warning(const QString& text) {
 }
 
 bool MessageBoxPrompter::question(const QString& text) {
+    return ask(text, QMessageBox::Yes);
+}
+
+bool MessageBoxPrompter::questionDefaultNo(const QString& text) {
+    return ask(text, QMessageBox::No);
+}
+
+bool MessageBoxPrompter::ask(const QString& text, QMessageBox::StandardButton defaultButton) {
+    // With a No button, Escape and closing the box answer No.
     return QMessageBox::warning(parentWindow(), QStringLiteral("Linkvale"), text,
                                 QMessageBox::Yes | QMessageBox::No,
-                                QMessageBox::Yes) != QMessageBox::No;
+                                defaultButton) != QMessageBox::No;
 }
 
 void MessageBoxPrompter::error(const QString& text) {

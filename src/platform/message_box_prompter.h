@@ -2,9 +2,8 @@
 
 #include "platform/prompter.h"
 
+#include <QMessageBox>
 #include <QStringList>
-
-class QWidget;
 
 namespace linkvale {
 
@@ -16,6 +15,7 @@ class MessageBoxPrompter : public Prompter {
 public:
     void warning(const QString& text) override;
     bool question(const QString& text) override;
+    bool questionDefaultNo(const QString& text) override;
     void error(const QString& text) override;
     QString openFileName(const QString& title, const QString& filter, int group) override;
     QString chooseFile(const QString& title, const QString& filter, const QString& proposed,
@@ -23,6 +23,7 @@ public:
 
 private:
     static QWidget* parentWindow();
+    static bool ask(const QString& text, QMessageBox::StandardButton defaultButton);
 };
 
 } // namespace linkvale

@@ -11,6 +11,8 @@ public:
     virtual ~ProgressReporter() = default;
     // `total` steps are to come; 0 when their number is not known.
     virtual void begin(const QString& text, int total) = 0;
+    // The number of steps has become known since `begin`.
+    virtual void setTotal(int total) { (void)total; }
     // `done` steps are done; the window is repainted now and then, but user
     // input waits until the work has ended.
     virtual void step(int done, const QString& text = QString()) = 0;

@@ -13,6 +13,10 @@ public:
     virtual void warning(const QString& text) = 0;
     // A warning box with Yes and No; false only when the answer is No.
     virtual bool question(const QString& text) = 0;
+    // The same box for a question whose Yes destroys something (a file, a
+    // record, a folder, a user): No is its default button, so Enter keeps
+    // what is there. Escape and closing the box answer No, as in every question.
+    virtual bool questionDefaultNo(const QString& text) = 0;
     // The general error box for a failure the running operation cannot handle.
     virtual void error(const QString& text) = 0;
     // An open-file dialog. `filter` names its groups as "Name|*.a;*.b|Other|*.c";

@@ -27,10 +27,11 @@ QString PasswordScrambler::substitute(const QString& text, const std::array<shor
                                       const std::array<QChar, TOTCNV_COUNT + 1>& into) {
     QString result;
     result.reserve(text.size());
+    // A character outside the table is kept as it is: the table never
+    // produces one, so reading it back is never ambiguous.
     for (const QChar c : text) {
         const int position = c.unicode() < 128 ? to[c.unicode()] : 0;
-        if (position > 0)
-            result.append(into[position]);
+        result.append(position > 0 ? into[position] : c);
     }
     return result;
 }

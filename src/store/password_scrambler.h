@@ -11,7 +11,8 @@ namespace linkvale {
 // (the user table and the website log-ins). 92 printable ASCII characters are
 // paired with the same 92 in another order; the blank is one of them, the
 // double quote, the backslash and the backquote are not. A character outside
-// the table is dropped.
+// the table (those three, control characters, anything beyond ASCII) is
+// stored unchanged.
 class PasswordScrambler {
 public:
     static constexpr int TOTCNV_COUNT = 92;

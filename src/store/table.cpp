@@ -1,6 +1,7 @@
 #include "table.h"
 
 #include "field_value.h"
+#include "record_writer.h"
 #include "table_error.h"
 #include "table_file.h"
 #include "text_order.h"
@@ -28,6 +29,8 @@ QStringList splitFieldList(const QString& fieldList) {
 Table::Table(TableDefinition definition)
     : definition_(std::move(definition)), fields_(definition_.fields) {}
 
+Table::~Table() = default;
+
 QString Table::displayName() const {
     return fileName_.isEmpty() ? definition_.fileName : QFileInfo(fileName_).fileName();
 }
@@ -35,6 +38,8 @@ QString Table::displayName() const {
 // --- the file -------------------------------------------------------------
 
 void Table::setFileName(const QString& path) {
+    if (path != fileName_)
+        writer_.reset(); // bound to the file it connected to
     fileName_ = path;
 }
 
@@ -54,23 +59,26 @@ void Table::open() {
         throw;
     }
     refusedFile_.clear();
-    startBrowsing(std::move(contents), false);
+    startBrowsing(std::move(contents));
 }
 
 void Table::createEmpty() {
     close();
     TableFileContents empty;
     empty.fields = definition_.fields;
-    startBrowsing(std::move(empty), true); // an empty table is still written on close
+    startBrowsing(std::move(empty));
 }
 
-void Table::startBrowsing(TableFileContents contents, bool modified) {
+void Table::startBrowsing(TableFileContents contents) {
     fields_ = std::move(contents.fields);
     fieldPositions_.clear();
     rows_ = std::move(contents.records);
+    rowIds_ = std::move(contents.rowIds);
     nextId_ = contents.nextId;
+    fileIdentity_ = contents.identity;
+    writer_.reset();
     open_ = true;
-    modified_ = modified;
+    modified_ = false;
     state_ = State::Browsing;
     resolveSortKey();
     resolveFilter();
@@ -84,11 +92,15 @@ void Table::save() {
     requireOpen("save");
     checkBrowseMode();
     requireFileName();
+    if (!modified_ && fileIdentity_.exists() && fileIdentity_ == fileIdentityOf(fileName_))
+        return; // the file holds every record already
     if (!refusedFile_.isEmpty() && QFileInfo(fileName_).absoluteFilePath() == refusedFile_)
         throw TableError(QStringLiteral("Linkvale will not overwrite \"%1\": the file could not "
                                         "be read when it was opened.")
                              .arg(fileName_));
-    TableFile::write(fileName_, fields_, rows_, nextId_);
+    writer_.reset(); // its file is about to be replaced
+    fileIdentity_ = TableFile::write(fileName_, fields_, rows_, nextId_);
+    std::iota(rowIds_.begin(), rowIds_.end(), std::int64_t{1});
     modified_ = false;
 }
 
@@ -98,9 +110,12 @@ void Table::close() {
     checkBrowseMode();
     if (modified_)
         save();
+    writer_.reset();
     open_ = false;
     rows_.clear();
     rows_.shrink_to_fit();
+    rowIds_.clear();
+    rowIds_.shrink_to_fit();
     orders_.clear();
     filteredView_ = Order();
     position_ = -1;
@@ -454,13 +469,15 @@ void Table::post() {
     if (beforePostRule_)
         beforePostRule_(*this); // a rule that throws leaves the record pending
     PackedRecord record = packBuffer();
+    const bool fileWasInStep = !modified_;
+    const bool inserting = state_ == State::Inserting;
+    const auto row = static_cast<std::uint32_t>(inserting ? rows_.size() : editedRow_);
     int shownAt = position_;
-    if (state_ == State::Inserting) {
-        const auto row = static_cast<std::uint32_t>(rows_.size());
+    if (inserting) {
         rows_.push_back(std::move(record));
+        rowIds_.push_back(0); // given by the file when written
         shownAt = insertIntoOrders(row);
     } else {
-        const auto row = static_cast<std::uint32_t>(editedRow_);
         const bool keyUnchanged = sameKey(rows_[row], record);
         const bool wasShown = !filterActive() || recordFilter_.matches(rows_[row]);
         const bool isShown = !filterActive() || recordFilter_.matches(record);
@@ -481,9 +498,17 @@ void Table::post() {
     const int shownCount = static_cast<int>(view().size());
     position_ = shownAt >= 0 ? shownAt : std::min(position_, shownCount - 1);
     atEnd_ = atStart_ = shownCount == 0;
+    // Written before anyone hears of the change, so a listener or rule that
+    // posts in turn finds the file in step. A record that could not be
+    // written stays in memory: the views and rules follow it all the same,
+    // then the caller hears of the failure.
+    const std::exception_ptr failure = tryWriteChange(inserting ? Change::Inserted : Change::Edited,
+                                                      row, rowIds_[row], fileWasInStep);
     notifyListeners();
     if (afterPostRule_)
         afterPostRule_(*this);
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void Table::cancel() {
@@ -504,13 +529,62 @@ void Table::deleteRecord() {
     }
     cancel();
     requireCurrent("delete");
+    const bool fileWasInStep = !modified_;
     const auto row = static_cast<std::uint32_t>(currentRow());
+    const std::int64_t rowId = rowIds_[row];
     removeFromOrders(row, true);
     rows_.erase(rows_.begin() + row);
+    rowIds_.erase(rowIds_.begin() + row);
     modified_ = true;
     position_ = std::min(position_, static_cast<int>(view().size()) - 1);
     atEnd_ = atStart_ = view().empty();
+    const std::exception_ptr failure = tryWriteChange(Change::Deleted, row, rowId, fileWasInStep);
     notifyListeners();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void Table::writeChange(Change change, std::uint32_t row, std::int64_t rowId, bool fileWasInStep) {
+    if (bulkChanges_ > 0 || fileName_.isEmpty())
+        return; // the bulk work saves once at its end; a table without a file lives in memory
+    if (!fileWasInStep || !fileIdentity_.exists() || fileIdentity_ != fileIdentityOf(fileName_)) {
+        save();
+        return;
+    }
+    bool written = true;
+    try {
+        if (!writer_)
+            writer_ = std::make_unique<RecordWriter>(fileName_, fields_);
+        switch (change) {
+        case Change::Inserted:
+            rowIds_[row] = writer_->insert(rows_[row], nextId_);
+            break;
+        case Change::Edited:
+            written = writer_->update(rowId, rows_[row], nextId_);
+            break;
+        case Change::Deleted:
+            written = writer_->remove(rowId, nextId_);
+            break;
+        }
+    } catch (const TableError&) {
+        writer_.reset(); // connected afresh for the next write
+        throw;
+    }
+    if (!written) {
+        save(); // the file lacks the row: it was changed by someone else
+        return;
+    }
+    modified_ = false;
+}
+
+std::exception_ptr Table::tryWriteChange(Change change, std::uint32_t row, std::int64_t rowId,
+                                         bool fileWasInStep) {
+    try {
+        writeChange(change, row, rowId, fileWasInStep);
+    } catch (const TableError&) {
+        return std::current_exception();
+    }
+    return nullptr;
 }
 
 // --- fields -----------------------------------------------------------------
@@ -592,14 +666,14 @@ int Table::countWhere(const QString& expression) const {
         rows_.begin(), rows_.end(), [&](const PackedRecord& r) { return condition.matches(r); }));
 }
 
-void Table::enableControls() {
-    if (controlsDisabled_ > 0 && --controlsDisabled_ == 0)
+void Table::endBulkChange() {
+    if (--bulkChanges_ == 0)
         notifyListeners();
 }
 
 void Table::notifyListeners() {
     // A listener that changes the table is not called back for its own change.
-    if (notifying_ || controlsDisabled_ > 0)
+    if (notifying_ || bulkChanges_ > 0)
         return;
     notifying_ = true;
     try {

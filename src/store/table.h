@@ -9,16 +9,22 @@
 #include <QString>
 #include <QVariant>
 
+#include <exception>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace linkvale {
 
+class RecordWriter;
+
 // An in-memory table bound to one table file: it loads every record when
-// opened, keeps a cursor that walks the records in the order of its sort key
-// among those passing its filter, and writes every record back when saved or
-// closed. Failures throw TableError with a message that names the file.
+// opened and keeps a cursor that walks the records in the order of its sort
+// key among those passing its filter. The file follows the records: each post
+// and delete writes that one record into the file before it returns, and
+// save() and close() write the whole table when the file is behind it.
+// Failures throw TableError with a message that names the file.
 //
 // Mutations follow the browse / insert / edit cycle: append() and edit() open
 // a pending record, post() stores it (running the before- and after-post
@@ -30,6 +36,7 @@ public:
     using Rule = std::function<void(Table&)>;
 
     explicit Table(TableDefinition definition);
+    ~Table();
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
 
@@ -38,11 +45,17 @@ public:
     const QString& fileName() const { return fileName_; }
     bool fileExists() const;
     void open();
+    // An empty table with the definition's fields. Its file is written when
+    // a record is first posted, or by save(); never by close() alone.
     void createEmpty();
+    // Writes the whole table unless the file holds every record already.
     void save();
+    // Writes the table when it has changes not yet in its file, then lets the
+    // records go. A table whose write fails stays open, its records kept.
     void close();
     bool isOpen() const { return open_; }
-    // True when the records differ from what the file holds.
+    // True when the table has changes its file does not hold yet: posts of a
+    // bulk change, or a write that failed.
     bool isModified() const { return modified_; }
 
     // --- order, filter and cursor ---
@@ -70,6 +83,9 @@ public:
     }
 
     // --- changing records ---
+    // post() and deleteRecord() write the record's change into the file
+    // before they return; when that fails the change stays in memory, the
+    // table stays modified and the TableError reaches the caller.
     State state() const { return state_; }
     void append();
     void edit();
@@ -117,11 +133,6 @@ public:
     // values or state change, so views bound to the table can follow it.
     using Listener = std::function<void()>;
     void addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
-    // Between these the listeners are not called, so bulk work does not
-    // refill the views bound to the table record by record; the last
-    // enableControls() calls them once. They nest.
-    void disableControls() { ++controlsDisabled_; }
-    void enableControls();
 
     // --- record rules ---
     void setNewRecordRule(Rule rule) { newRecordRule_ = std::move(rule); }
@@ -132,6 +143,7 @@ public:
     QString displayName() const;
 
 private:
+    friend class BulkChange;
     using Order = std::vector<std::uint32_t>;
 
     int requireField(const QString& name) const;
@@ -140,7 +152,7 @@ private:
     void requireFileName() const;
     void requireFieldNumber(int index) const;
     void requireCurrent(const char* operation) const;
-    void startBrowsing(TableFileContents contents, bool modified);
+    void startBrowsing(TableFileContents contents);
     void checkBrowseMode();
     void resolveSortKey();
     void resolveFilter();
@@ -166,6 +178,19 @@ private:
     void dropInactiveOrders();
     PackedRecord packBuffer() const;
 
+    // Makes one record's change durable. A record is written by itself only
+    // into the very file that held every record before the change; otherwise
+    // (a new table, an earlier failed write, a file replaced meanwhile) the
+    // whole table is written. Nothing is written during a bulk change, nor
+    // for a table without a file name.
+    enum class Change { Inserted, Edited, Deleted };
+    void writeChange(Change change, std::uint32_t row, std::int64_t rowId, bool fileWasInStep);
+    // Runs writeChange and hands back its failure instead of throwing it.
+    std::exception_ptr tryWriteChange(Change change, std::uint32_t row, std::int64_t rowId,
+                                      bool fileWasInStep);
+    void beginBulkChange() { ++bulkChanges_; }
+    void endBulkChange();
+
     const TableDefinition definition_; // the fields a new, empty table gets
     QList<FieldDef> fields_;           // the fields of the open table (from its file)
     // Names asked for, as written, with their positions (-1: no such field):
@@ -176,7 +201,10 @@ private:
     bool open_ = false;
     bool modified_ = false;
     std::vector<PackedRecord> rows_;
+    std::vector<std::int64_t> rowIds_; // each row's rowid in the file, in step with rows_
     std::int64_t nextId_ = 1;
+    FileIdentity fileIdentity_;            // the file last read or written; none for a new table
+    std::unique_ptr<RecordWriter> writer_; // connected on the first record written
 
     QString sortKeyText_;
     std::vector<int> sortFields_;
@@ -197,20 +225,25 @@ private:
     void notifyListeners();
     std::vector<Listener> listeners_;
     bool notifying_ = false;
-    int controlsDisabled_ = 0;
+    int bulkChanges_ = 0;
 
     Rule newRecordRule_;
     Rule beforePostRule_;
     Rule afterPostRule_;
 };
 
-// Keeps a table's views still for the life of the guard.
-class ControlsDisabled {
+// Many records changed at once (an import, a drop of many addresses): for the
+// life of the guard posts and deletes stay in memory instead of being written
+// one by one, and the views bound to the table are not refilled record by
+// record; they follow once when the last guard ends. The bulk work then
+// writes the table once with save(); until it does the table stays modified,
+// and the next post, save or close writes it whole. Guards nest.
+class BulkChange {
 public:
-    explicit ControlsDisabled(Table& table) : table_(table) { table_.disableControls(); }
-    ~ControlsDisabled() { table_.enableControls(); }
-    ControlsDisabled(const ControlsDisabled&) = delete;
-    ControlsDisabled& operator=(const ControlsDisabled&) = delete;
+    explicit BulkChange(Table& table) : table_(table) { table_.beginBulkChange(); }
+    ~BulkChange() { table_.endBulkChange(); }
+    BulkChange(const BulkChange&) = delete;
+    BulkChange& operator=(const BulkChange&) = delete;
 
 private:
     Table& table_;

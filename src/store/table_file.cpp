@@ -1,114 +1,23 @@
 #include "table_file.h"
 
+#include "owner_only.h"
+#include "sqlite_connection.h"
 #include "table_error.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <sqlite3.h>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace linkvale {
 namespace {
 
-QString quotedName(const QString& name) {
-    QString escaped = name;
-    escaped.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
-}
-
-bool storedAsInteger(FieldType type) {
-    return type == FieldType::AutoIncrement || type == FieldType::Boolean ||
-           type == FieldType::Integer || type == FieldType::LargeInteger;
-}
-
-// Owns one SQLite connection and turns its failures into TableErrors.
-class Connection {
-public:
-    // `shownPath` is the path messages name: the table file, not a temporary.
-    Connection(const QString& path, int flags, const QString& purpose, const QString& shownPath)
-        : path_(shownPath), purpose_(purpose) {
-        // A connection lives within one call on one thread: no mutex needed.
-        const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db_,
-                                       flags | SQLITE_OPEN_NOMUTEX, nullptr);
-        if (rc != SQLITE_OK) {
-            // The destructor does not run for a constructor that throws.
-            try {
-                fail(rc);
-            } catch (...) {
-                sqlite3_close_v2(db_);
-                throw;
-            }
-        }
-    }
-    ~Connection() { sqlite3_close_v2(db_); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-
-    void exec(const QString& sql) {
-        char* message = nullptr;
-        const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message);
-        sqlite3_free(message);
-        if (rc != SQLITE_OK)
-            fail(rc);
-    }
-    sqlite3_stmt* prepare(const QString& sql) {
-        sqlite3_stmt* statement = nullptr;
-        const int rc = sqlite3_prepare_v2(db_, sql.toUtf8().constData(), -1, &statement, nullptr);
-        if (rc != SQLITE_OK)
-            fail(rc);
-        return statement;
-    }
-    std::int64_t pragma(const char* name) {
-        Statement statement(*this, QStringLiteral("PRAGMA %1").arg(QLatin1String(name)));
-        return statement.step() ? sqlite3_column_int64(statement.get(), 0) : 0;
-    }
-
-    [[noreturn]] void fail(int rc) const {
-        QString detail = QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
-        if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT)
-            detail = QStringLiteral("the file is damaged or is not a Linkvale table file (%1)")
-                         .arg(detail);
-        throw TableError(QStringLiteral("Cannot %1 \"%2\": %3.").arg(purpose_, path_, detail));
-    }
-
-    class Statement {
-    public:
-        Statement(Connection& connection, const QString& sql)
-            : connection_(connection), statement_(connection.prepare(sql)) {}
-        ~Statement() { sqlite3_finalize(statement_); }
-        Statement(const Statement&) = delete;
-        Statement& operator=(const Statement&) = delete;
-        sqlite3_stmt* get() const { return statement_; }
-        // True for a row, false when done.
-        bool step() {
-            const int rc = sqlite3_step(statement_);
-            if (rc == SQLITE_ROW)
-                return true;
-            if (rc == SQLITE_DONE)
-                return false;
-            connection_.fail(rc);
-        }
-        void reset() {
-            sqlite3_reset(statement_);
-            sqlite3_clear_bindings(statement_);
-        }
-
-    private:
-        Connection& connection_;
-        sqlite3_stmt* statement_;
-    };
-
-private:
-    QString path_;
-    QString purpose_;
-    sqlite3* db_ = nullptr;
-};
+using RecordColumns::quotedName;
+using RecordColumns::storedAsInteger;
 
 [[noreturn]] void refuseRead(const QString& path, const QString& why) {
     throw TableError(QStringLiteral("Cannot open the table file \"%1\": %2.").arg(path, why));
@@ -119,9 +28,9 @@ QString columnText(sqlite3_stmt* statement, int column) {
     return text ? QString::fromUtf8(text, sqlite3_column_bytes(statement, column)) : QString();
 }
 
-QList<FieldDef> readFields(Connection& db, const QString& path) {
+QList<FieldDef> readFields(SqliteConnection& db, const QString& path) {
     QList<FieldDef> fields;
-    Connection::Statement statement(
+    SqliteConnection::Statement statement(
         db, QStringLiteral("SELECT name, type, size FROM fields ORDER BY position"));
     while (statement.step()) {
         FieldDef field;
@@ -161,6 +70,13 @@ bool TableFile::looksLikeTableFile(const QString& path) {
     return applicationId == static_cast<std::uint32_t>(kApplicationId);
 }
 
+FileIdentity fileIdentityOf(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
 TableFileContents TableFile::read(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists())
@@ -172,7 +88,10 @@ TableFileContents TableFile::read(const QString& path) {
     if (!looksLikeTableFile(path))
         refuseRead(path, QStringLiteral("it is not a Linkvale table file"));
 
-    Connection db(path, SQLITE_OPEN_READONLY, QStringLiteral("open the table file"), path);
+    // Opened for writing where the file allows it (SQLite falls back to
+    // reading otherwise): a record change cut short left a journal that only
+    // a writing connection rolls back.
+    SqliteConnection db(path, SQLITE_OPEN_READWRITE, QStringLiteral("open the table file"), path);
     const std::int64_t version = db.pragma("user_version");
     if (version > kFormatVersion)
         refuseRead(path, QStringLiteral("it was written by a newer version of Linkvale "
@@ -180,18 +99,19 @@ TableFileContents TableFile::read(const QString& path) {
                              .arg(version));
 
     TableFileContents contents;
+    contents.identity = fileIdentityOf(path);
     contents.fields = readFields(db, path);
     {
-        Connection::Statement meta(db,
-                                   QStringLiteral("SELECT value FROM meta WHERE key = 'next_id'"));
+        SqliteConnection::Statement meta(
+            db, QStringLiteral("SELECT value FROM meta WHERE key = 'next_id'"));
         if (meta.step())
             contents.nextId = sqlite3_column_int64(meta.get(), 0);
     }
 
-    QStringList columns;
+    QStringList columns{QStringLiteral("rowid")};
     for (const FieldDef& field : contents.fields)
         columns.append(quotedName(field.name));
-    Connection::Statement select(
+    SqliteConnection::Statement select(
         db, QStringLiteral("SELECT %1 FROM records ORDER BY rowid").arg(columns.join(u',')));
     const int fieldCount = static_cast<int>(contents.fields.size());
     std::vector<bool> integerColumn(fieldCount);
@@ -200,8 +120,10 @@ TableFileContents TableFile::read(const QString& path) {
     PackedRecordBuilder builder;
     sqlite3_stmt* row = select.get();
     while (select.step()) {
+        contents.rowIds.push_back(sqlite3_column_int64(row, 0));
         for (int i = 0; i < fieldCount; ++i) {
-            const int kind = sqlite3_column_type(row, i);
+            const int column = i + 1;
+            const int kind = sqlite3_column_type(row, column);
             if (kind == SQLITE_NULL) {
                 builder.addNull();
             } else if (integerColumn[i]) {
@@ -209,14 +131,15 @@ TableFileContents TableFile::read(const QString& path) {
                     refuseRead(path, QStringLiteral("field \"%1\" of record %2 is not a number")
                                          .arg(contents.fields[i].name)
                                          .arg(contents.records.size() + 1));
-                const std::int64_t value = sqlite3_column_int64(row, i);
+                const std::int64_t value = sqlite3_column_int64(row, column);
                 if (contents.fields[i].type == FieldType::Boolean)
                     builder.addBoolean(value != 0);
                 else
                     builder.addInteger(value);
             } else {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, i));
-                builder.addBytes({text, static_cast<std::size_t>(sqlite3_column_bytes(row, i))});
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+                builder.addBytes(
+                    {text, static_cast<std::size_t>(sqlite3_column_bytes(row, column))});
             }
         }
         contents.records.push_back(builder.finish());
@@ -230,18 +153,25 @@ TableFileContents TableFile::read(const QString& path) {
     return contents;
 }
 
-void TableFile::write(const QString& path, const QList<FieldDef>& fields,
-                      const std::vector<PackedRecord>& records, std::int64_t nextId) {
+FileIdentity TableFile::write(const QString& path, const QList<FieldDef>& fields,
+                              const std::vector<PackedRecord>& records, std::int64_t nextId) {
     const QFileInfo target(path);
     if (target.exists() && !looksLikeTableFile(path))
         throw TableError(QStringLiteral("Linkvale will not overwrite \"%1\": it is not a Linkvale "
                                         "table file.")
                              .arg(path));
     const QString temporary = path + QStringLiteral(".saving");
-    QFile::remove(temporary);
     const QString purpose = QStringLiteral("save the table file");
+    QFile::remove(temporary);
+    // Made its owner's alone before a record goes in; the rename carries the
+    // mode over, so a file once readable by others is tightened too.
+    if (!createOwnerOnlyFile(temporary)) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(temporary);
+        throw TableError(QStringLiteral("Cannot %1 \"%2\": %3.").arg(purpose, path, reason));
+    }
     try {
-        Connection db(temporary, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, purpose, path);
+        SqliteConnection db(temporary, SQLITE_OPEN_READWRITE, purpose, path);
         // The file is new and replaces the old one only once complete, so it
         // needs no journal; one fsync before the rename makes it durable.
         db.exec(QStringLiteral("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; "
@@ -255,7 +185,7 @@ void TableFile::write(const QString& path, const QList<FieldDef>& fields,
         QStringList columns;
         QStringList placeholders;
         {
-            Connection::Statement insertField(
+            SqliteConnection::Statement insertField(
                 db, QStringLiteral("INSERT INTO fields VALUES (?, ?, ?, ?)"));
             for (int i = 0; i < fields.size(); ++i) {
                 const QByteArray name = fields[i].name.toUtf8();
@@ -273,31 +203,17 @@ void TableFile::write(const QString& path, const QList<FieldDef>& fields,
             }
         }
         {
-            Connection::Statement meta(db,
-                                       QStringLiteral("INSERT INTO meta VALUES ('next_id', ?)"));
+            SqliteConnection::Statement meta(
+                db, QStringLiteral("INSERT INTO meta VALUES ('next_id', ?)"));
             sqlite3_bind_int64(meta.get(), 1, nextId);
             meta.step();
         }
         db.exec(QStringLiteral("CREATE TABLE records(%1)").arg(columns.join(u',')));
-        Connection::Statement insert(
+        SqliteConnection::Statement insert(
             db, QStringLiteral("INSERT INTO records VALUES (%1)").arg(placeholders.join(u',')));
         sqlite3_stmt* statement = insert.get();
-        const int fieldCount = static_cast<int>(fields.size());
         for (const PackedRecord& record : records) {
-            for (int i = 0; i < fieldCount; ++i) {
-                if (record.isNull(i)) {
-                    sqlite3_bind_null(statement, i + 1);
-                } else if (storedAsInteger(fields[i].type)) {
-                    sqlite3_bind_int64(statement, i + 1,
-                                       fields[i].type == FieldType::Boolean
-                                           ? std::int64_t(record.boolean(i))
-                                           : record.integer(i));
-                } else {
-                    const std::string_view bytes = record.bytes(i);
-                    sqlite3_bind_text(statement, i + 1, bytes.data(),
-                                      static_cast<int>(bytes.size()), SQLITE_STATIC);
-                }
-            }
+            RecordColumns::bind(statement, 1, fields, record);
             insert.step();
             sqlite3_reset(statement);
         }
@@ -307,8 +223,6 @@ void TableFile::write(const QString& path, const QList<FieldDef>& fields,
         throw;
     }
 
-    if (target.exists())
-        QFile::setPermissions(temporary, QFile::permissions(path));
     syncFile(temporary, O_RDONLY);
     if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) !=
         0) {
@@ -318,6 +232,7 @@ void TableFile::write(const QString& path, const QList<FieldDef>& fields,
             QStringLiteral("Cannot save the table file \"%1\": %2.").arg(path, reason));
     }
     syncFile(QFileInfo(path).absolutePath(), O_RDONLY | O_DIRECTORY);
+    return fileIdentityOf(path);
 }
 
 } // namespace linkvale

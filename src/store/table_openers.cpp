@@ -117,11 +117,14 @@ void TableOpeners::seedDefaultGroups() {
     Table& groups = tables_.ClientDataSet8;
     // Keeps the group table's after-post refill from running once per group.
     state_.SKIP_FLG = true;
-    for (const QString& name : defaultGroupNames()) {
-        groups.append();
-        groups.setField(QStringLiteral("GroupName"), name);
-        groups.setField(QStringLiteral("Description"), name + QStringLiteral(" Description"));
-        groups.post();
+    {
+        const BulkChange bulk(groups);
+        for (const QString& name : defaultGroupNames()) {
+            groups.append();
+            groups.setField(QStringLiteral("GroupName"), name);
+            groups.setField(QStringLiteral("Description"), name + QStringLiteral(" Description"));
+            groups.post();
+        }
     }
     groups.save();
     groups.close();
@@ -131,10 +134,8 @@ void TableOpeners::seedDefaultGroups() {
 
 void TableOpeners::OpenDataFile10() {
     Table& options = tables_.ClientDataSet10;
-    if (!openOrCreate(options, userFile(options))) {
-        options.close(); // the options file exists from the first sign-on on
-        options.open();
-    }
+    if (!openOrCreate(options, userFile(options)))
+        options.save(); // the options file exists from the first sign-on on
     options.setSortKey(QStringLiteral("ID"));
 }
 

@@ -10,8 +10,9 @@
 namespace linkvale {
 
 // Opens the tables of the user table and of a user's data folder from their
-// files, creating a missing file's table empty. A file that cannot be read
-// raises TableError naming it; the file is left as it was.
+// files, creating a missing file's table empty (its file is written once a
+// record is stored in it). A file that cannot be read raises TableError
+// naming it; the file is left as it was.
 class TableOpeners {
 public:
     // The paths are read at each opening: the program folder (holds Users.cds

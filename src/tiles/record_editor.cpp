@@ -59,7 +59,7 @@ void RecordEditor::deleteRecord() {
         return;
     const QString question = QStringLiteral("Do You want to Delete URL: ") +
                              table_.text(settings_.deleteNameField) + QStringLiteral("?");
-    if (!prompter_.question(question))
+    if (!prompter_.questionDefaultNo(question))
         return;
     if (attempt([this] { table_.deleteRecord(); }) && afterDelete)
         attempt(afterDelete);

@@ -64,6 +64,7 @@ protected:
             table.setField(QStringLiteral("DateCreated"), QDateTime(QDate(2024, 1, 2), QTime()));
             table.post();
         }
+        table.save(); // an empty table too
         table.close();
     }
 
@@ -142,6 +143,7 @@ private:
             table.setField(QStringLiteral("DateCreated"), QString::fromUtf8(r.created));
             table.post();
         }
+        table.save(); // an empty table too
         table.close();
     }
 };

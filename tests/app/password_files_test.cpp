@@ -118,6 +118,7 @@ TEST_F(PasswordFilesTest, AnExportedFileComesBackIntoTheImportFolderOnce) {
     prompter().answers = {false};
     importFrom(csv);
     EXPECT_EQ(prompter().questions, QStringList{kDeleteQuestion});
+    EXPECT_EQ(prompter().defaultNo, QStringList{kDeleteQuestion}) << "Enter keeps the file";
     EXPECT_TRUE(QFile::exists(csv)) << "No keeps the file";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
     EXPECT_EQ(importFolders(), 1);
@@ -265,8 +266,8 @@ TEST_F(PasswordFilesTest, ThePasswordBoxFollowsTheRecordAndItsMask) {
     EXPECT_EQ(readBack(QStringLiteral("abcdefghijklmnopqrstuvwxyz0123")),
               QStringLiteral("abcdefghijklmnopqrstuvwxy"))
         << "at most 25 characters are stored";
-    EXPECT_EQ(readBack(QStringLiteral("a\"b\\c`dé")), QStringLiteral("abcd"))
-        << "characters outside the table are dropped";
+    EXPECT_EQ(readBack(QStringLiteral("a\"b\\c`dé")), QStringLiteral("a\"b\\c`dé"))
+        << "characters outside the table are kept";
 }
 
 } // namespace

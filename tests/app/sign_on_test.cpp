@@ -9,6 +9,7 @@
 #include "store/table_definitions.h"
 #include "store/table_error.h"
 #include "store/table_openers.h"
+#include "store/user_folder_lock.h"
 #include "test_program.h"
 #include "tiles/editing_panel.h"
 
@@ -35,12 +36,28 @@ namespace {
 
 const QString kInvalidUser =
     QStringLiteral("You must Enter a Valid User ID or Samples to Continue.");
+const QByteArray kGarbage("not a table at all");
+constexpr QFile::Permissions kEveryone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                         QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                         QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+constexpr QFile::Permissions kOwnerFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr QFile::Permissions kOwnerFile = QFile::ReadOwner | QFile::WriteOwner;
 
 // A program folder whose user table holds the given users.
 class SignOnTest : public ::testing::Test {
 protected:
     QString root() const { return dir.path(); }
     QString file(const QString& relative) const { return dir.filePath(relative); }
+
+    static void writeGarbage(const QString& path) {
+        QFile bad(path);
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        bad.write(kGarbage);
+    }
+    static QByteArray contents(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
     void addUsers(std::initializer_list<std::tuple<const char*, bool, const char*>> users) {
         RecordRuleState state;
@@ -58,6 +75,39 @@ protected:
             QDir().mkdir(file(QString::fromUtf8(name)));
         }
         table.close();
+    }
+
+    // Gives a user an options table file holding the options record.
+    void addOptions(const char* user) {
+        Table options(TableDefinitions::options());
+        options.setFileName(file(QLatin1String(user) + QStringLiteral("/Options.cds")));
+        options.createEmpty();
+        writeOptionsRecord(options, OptionsValues{});
+    }
+
+    // Permissions do not bind the superuser the tests may run as: a file put
+    // in a folder's place refuses every write below it to anyone.
+    void blockFolder(const QString& relative) {
+        ASSERT_TRUE(QDir(root()).rename(relative, relative + QStringLiteral(".away")));
+        QFile stand(file(relative));
+        ASSERT_TRUE(stand.open(QIODevice::WriteOnly));
+    }
+    void unblockFolder(const QString& relative) {
+        ASSERT_TRUE(QFile::remove(file(relative)));
+        ASSERT_TRUE(QDir(root()).rename(relative + QStringLiteral(".away"), relative));
+    }
+
+    // An edit left unsaved, as when the window is closed in the middle of
+    // one: the table posts it on closing.
+    static void editGroupDescription(Tables& tables, const QString& group, const QString& text) {
+        Table& groups = tables.ClientDataSet8;
+        ASSERT_TRUE(groups.locate(QStringLiteral("GroupName"), group));
+        groups.edit();
+        groups.setField(QStringLiteral("Description"), text);
+    }
+
+    QFile::Permissions permissions(const QString& relative) const {
+        return QFile::permissions(file(relative)) & kEveryone;
     }
 
     QTemporaryDir dir;
@@ -110,9 +160,9 @@ TEST_F(SignOnTest, NamesAndPasswordsMustMatchInLetterCase) {
     EXPECT_EQ(program.prompter.warnings, (QStringList{kInvalidUser, kInvalidUser}));
     EXPECT_EQ(program.main().windowTitle(), QStringLiteral("Linkvale 10.1 for Linux - Guest1"));
     EXPECT_EQ(program.main().globals().CURRENT_PATH, file(QStringLiteral("Guest1")));
-    // The second sign-on proposes what was typed the first time.
+    // The second sign-on proposes the name typed the first time, never the password.
     EXPECT_EQ(program.proposed[1].user, QStringLiteral("guest1"));
-    EXPECT_EQ(program.proposed[1].password, QStringLiteral("Secret9"));
+    EXPECT_EQ(program.proposed[1].password, QString());
 }
 
 TEST_F(SignOnTest, OptionsIniProposesTheLastUserAndIsWrittenAtClose) {
@@ -158,7 +208,7 @@ TEST_F(SignOnTest, AUserWithoutOptionsKeepsThePreviousUsersSettings) {
     EXPECT_EQ(state.HTM_SRCHSTRT, 1) << "set back when the sign-on ends";
 
     program.globals.USER_ID = QStringLiteral("Plain");
-    ASSERT_TRUE(program.main().ChangeUsers());
+    ASSERT_EQ(program.main().ChangeUsers(), UserSession::Outcome::SignedOn);
     EXPECT_EQ(program.main().windowTitle(), QStringLiteral("Linkvale 10.1 for Linux - Plain"));
     EXPECT_EQ(state.records.SETCURGROUP, QStringLiteral("News"));
     EXPECT_FALSE(state.RUNBRWSR_FLG);
@@ -167,12 +217,7 @@ TEST_F(SignOnTest, AUserWithoutOptionsKeepsThePreviousUsersSettings) {
 
 TEST_F(SignOnTest, TheWindowPlacementIsStoredAtCloseAndAppliedAtTheNextSignOn) {
     addUsers({{"Guest1", false, ""}, {"NoOptions", false, ""}});
-    {
-        Table options(TableDefinitions::options());
-        options.setFileName(file(QStringLiteral("Guest1/Options.cds")));
-        options.createEmpty();
-        writeOptionsRecord(options, OptionsValues{});
-    }
+    addOptions("Guest1");
     {
         Program program(root());
         program.script = {Typed{QStringLiteral("Guest1"), QString()}};
@@ -202,28 +247,53 @@ TEST_F(SignOnTest, TheWindowPlacementIsStoredAtCloseAndAppliedAtTheNextSignOn) {
     EXPECT_TRUE(options.isEmpty());
 }
 
-TEST_F(SignOnTest, ADamagedTableStopsTheOpeningAndIsKeptAsItWas) {
-    addUsers({{"Samples", false, ""}});
-    const QByteArray garbage("not a table at all");
-    for (const char* damaged : {"Samples/Urls.cds", "Users.cds"}) {
-        QFile bad(file(QLatin1String(damaged)));
-        ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        bad.write(garbage);
-        bad.close();
+TEST_F(SignOnTest, AnUnreadableTableSaysWhatToDoAndAnotherUserMaySignOn) {
+    addUsers({{"Samples", false, ""}, {"Guest1", false, ""}});
+    for (const char* damaged : {"Guest1/Urls.cds", "Guest1/Passwords.cds"}) {
+        SCOPED_TRACE(damaged);
+        const QString path = file(QLatin1String(damaged));
+        writeGarbage(path);
         {
             Program program(root());
-            program.script = {Typed{QStringLiteral("Samples"), QString()}};
+            program.script = {Typed{QStringLiteral("Guest1"), QString()},
+                              Typed{QStringLiteral("Samples"), QString()}};
             program.main().FormShow();
-            ASSERT_EQ(program.prompter.errors.size(), 1) << damaged;
-            EXPECT_TRUE(program.prompter.errors[0].contains(QFileInfo(damaged).fileName()))
-                << program.prompter.errors[0].toStdString();
-            EXPECT_TRUE(program.main().state().records.SKIP_FLG) << "the record rules stay off";
-            program.main().close();
+
+            ASSERT_EQ(program.prompter.errors.size(), 1);
+            const QString& message = program.prompter.errors[0];
+            EXPECT_TRUE(message.contains(path)) << message.toStdString();
+            EXPECT_TRUE(message.contains(QStringLiteral("restore the file from a backup")));
+            EXPECT_TRUE(message.contains(QStringLiteral("move it out of the folder \"") +
+                                         file(QStringLiteral("Guest1")) + QStringLiteral("\"")));
+            EXPECT_EQ(program.proposed.size(), 2) << "back at the sign-on";
+            EXPECT_EQ(program.main().windowTitle(),
+                      QStringLiteral("Linkvale 10.1 for Linux - Samples"));
+            EXPECT_FALSE(program.main().state().records.SKIP_FLG) << "the record rules are on";
+            EXPECT_TRUE(program.main().tables().ClientDataSet3.isOpen());
+            EXPECT_EQ(program.main().tables().ClientDataSet2.fileName(),
+                      file(QStringLiteral("Samples/Urls.cds")));
+            UserFolderLock other(file(QStringLiteral("Guest1")));
+            EXPECT_EQ(other.tryLock(), UserFolderLock::Outcome::Taken) << "Guest1 is let go";
         }
-        ASSERT_TRUE(bad.open(QIODevice::ReadOnly));
-        EXPECT_EQ(bad.readAll(), garbage) << damaged;
-        bad.close();
+        EXPECT_EQ(contents(path), kGarbage) << "never written over";
+        QFile::remove(path);
     }
+}
+
+TEST_F(SignOnTest, AnUnreadableUserTableIsKeptAsItWasAndCancelEnds) {
+    addUsers({{"Samples", false, ""}});
+    writeGarbage(file(QStringLiteral("Users.cds")));
+    {
+        Program program(root());
+        program.script = {Typed{QStringLiteral("Samples"), QString()}, std::nullopt};
+        program.main().FormShow();
+        ASSERT_EQ(program.prompter.errors.size(), 1);
+        EXPECT_TRUE(program.prompter.errors[0].contains(file(QStringLiteral("Users.cds"))));
+        EXPECT_TRUE(program.prompter.errors[0].contains(QStringLiteral("restore Users.cds")));
+        EXPECT_EQ(program.proposed.size(), 2);
+        EXPECT_FALSE(program.main().tables().ClientDataSet2.isOpen());
+    }
+    EXPECT_EQ(contents(file(QStringLiteral("Users.cds"))), kGarbage);
 }
 
 TEST_F(SignOnTest, NewUserValidatesMakesTheFolderAndSignsTheUserOn) {
@@ -251,7 +321,7 @@ TEST_F(SignOnTest, NewUserValidatesMakesTheFolderAndSignsTheUserOn) {
     newUser.OKBtnClick();
 
     EXPECT_EQ(program.proposed.last().user, QStringLiteral("Guest1"));
-    EXPECT_EQ(program.proposed.last().password, QStringLiteral("pw"));
+    EXPECT_EQ(program.proposed.last().password, QString()) << "typed again at the sign-on";
     EXPECT_EQ(program.main().windowTitle(), QStringLiteral("Linkvale 10.1 for Linux - Guest1"));
     EXPECT_TRUE(QFile::exists(file(QStringLiteral("Guest1/Options.cds"))));
     Table& users = program.main().tables().ClientDataSet1;
@@ -259,6 +329,14 @@ TEST_F(SignOnTest, NewUserValidatesMakesTheFolderAndSignsTheUserOn) {
     EXPECT_TRUE(users.field(QStringLiteral("UsePassword")).toBool());
     EXPECT_EQ(passwordScrambler().UnConvertPassword(users.text(QStringLiteral("Password"))),
               QStringLiteral("pw"));
+
+    // A name the user table holds, in any letter case, is refused.
+    newUser.UserId->setText(QStringLiteral("GUEST1"));
+    newUser.OKBtnClick();
+    EXPECT_EQ(program.prompter.warnings.last(),
+              QStringLiteral("       User ID - GUEST1 already present as Guest1."));
+    EXPECT_EQ(users.recordCount(), 2);
+    EXPECT_FALSE(QDir(file(QStringLiteral("GUEST1"))).exists());
 }
 
 TEST_F(SignOnTest, UsersWindowListsSwitchesAndDeletesOnlyUsersWithoutBookmarks) {
@@ -296,7 +374,18 @@ TEST_F(SignOnTest, UsersWindowListsSwitchesAndDeletesOnlyUsersWithoutBookmarks) 
                              "Delete Bookmarks for this User first."));
     EXPECT_TRUE(program.prompter.questions.isEmpty());
 
+    // Signing on as somebody else deletes nobody.
     users->TreeView1->setCurrentItem(users->TreeView1->topLevelItem(1));
+    program.script = {Typed{QStringLiteral("Samples"), QString()}};
+    users->DelBtnClick();
+    EXPECT_EQ(program.proposed.last().user, QStringLiteral("Idle"));
+    EXPECT_EQ(program.prompter.warnings.last(),
+              QStringLiteral("User Idle was not deleted: only a sign-on as Idle, with the "
+                             "password of Idle, can delete that user."));
+    EXPECT_TRUE(program.prompter.questions.isEmpty());
+    EXPECT_TRUE(program.main().tables().ClientDataSet1.locate(QStringLiteral("UserName"),
+                                                              QStringLiteral("Idle")));
+
     program.script = {Typed{QStringLiteral("Idle"), QString()}};
     program.prompter.answers = {false};
     users->DelBtnClick();
@@ -364,6 +453,199 @@ TEST_F(SignOnTest, ResizingTheWindowLaysOutTheSavedEMailTabAgain) {
     EXPECT_GT(after, before);
     EXPECT_EQ(main.TabItem5->Memo4->height(), after - 460);
     EXPECT_EQ(main.TabItem5->Edit19->width(), main.TabItem5->Panel6->width() - 235);
+}
+
+TEST_F(SignOnTest, TheFirstUserOfAnyNameGetsAPrivateFolderAndStoresThere) {
+    Program program(root());
+    program.script = {Typed{QStringLiteral("Alice"), QString()}};
+    program.main().FormShow();
+
+    EXPECT_TRUE(program.prompter.errors.isEmpty())
+        << program.prompter.errors.join("\n").toStdString();
+    EXPECT_EQ(program.main().windowTitle(), QStringLiteral("Linkvale 10.1 for Linux - Alice"));
+    ASSERT_TRUE(QFileInfo(file(QStringLiteral("Alice"))).isDir());
+    EXPECT_EQ(permissions(QStringLiteral("Alice")), kOwnerFolder);
+    EXPECT_EQ(permissions(QStringLiteral("Samples")), kOwnerFolder);
+    Table groups(TableDefinitions::groups());
+    groups.setFileName(file(QStringLiteral("Alice/Group.cds")));
+    groups.open();
+    EXPECT_EQ(groups.recordCount(), 13) << "the default groups are stored in Alice's folder";
+}
+
+TEST_F(SignOnTest, SigningOnTightensTheUsersFolderAndTableFilesToTheOwner) {
+    addUsers({{"Samples", false, ""}, {"Guest1", true, "pw"}});
+    addOptions("Guest1");
+    const QFile::Permissions openFolder =
+        kOwnerFolder | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    const QFile::Permissions openFile = kOwnerFile | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(file(QStringLiteral("Guest1")), openFolder));
+    for (const char* table : {"Users.cds", "Guest1/Options.cds"})
+        ASSERT_TRUE(QFile::setPermissions(file(QLatin1String(table)), openFile));
+
+    Program program(root());
+    program.script = {Typed{QStringLiteral("Guest1"), QStringLiteral("pw")}};
+    program.main().FormShow();
+    EXPECT_EQ(permissions(QStringLiteral("Guest1")), kOwnerFolder);
+    EXPECT_EQ(permissions(QStringLiteral("Guest1/Options.cds")), kOwnerFile);
+    EXPECT_EQ(permissions(QStringLiteral("Users.cds")), kOwnerFile);
+
+    TNewUser1& newUser = program.windows->newUserWindow();
+    newUser.UserId->setText(QStringLiteral("Guest2"));
+    program.script = {Typed{QStringLiteral("Guest2"), QString()}};
+    newUser.OKBtnClick();
+    EXPECT_EQ(permissions(QStringLiteral("Guest2")), kOwnerFolder);
+}
+
+TEST_F(SignOnTest, ASecondWindowOnASignedOnUserIsToldSoAndMayChooseAnother) {
+    addUsers({{"Samples", false, ""}, {"Guest1", false, ""}});
+    const QString signedOnElsewhere =
+        QStringLiteral("Another Linkvale window is signed on as Guest1. Two windows on one user "
+                       "would overwrite each other's work: close Linkvale there first, or sign "
+                       "on as another user.");
+    Program first(root());
+    first.script = {Typed{QStringLiteral("Guest1"), QString()}};
+    first.main().FormShow();
+    ASSERT_EQ(first.main().session().signedOnUser(), QStringLiteral("Guest1"));
+    {
+        Program second(root());
+        second.script = {Typed{QStringLiteral("Guest1"), QString()},
+                         Typed{QStringLiteral("Samples"), QString()}};
+        second.main().FormShow();
+        EXPECT_EQ(second.prompter.warnings, QStringList{signedOnElsewhere});
+        EXPECT_EQ(second.proposed.size(), 2) << "the sign-on is shown again";
+        EXPECT_EQ(second.main().windowTitle(), QStringLiteral("Linkvale 10.1 for Linux - Samples"));
+        EXPECT_EQ(second.main().tables().ClientDataSet2.fileName(),
+                  file(QStringLiteral("Samples/Urls.cds")));
+
+        // The first window's user change lets go of Guest1 ...
+        first.globals.USER_ID = QStringLiteral("Samples");
+        first.script = {Typed{QStringLiteral("Samples"), QString()},
+                        Typed{QStringLiteral("Guest1"), QString()}};
+        ASSERT_EQ(first.main().ChangeUsers(), UserSession::Outcome::SignedOn);
+        EXPECT_EQ(first.prompter.warnings.size(), 1) << "Samples is the second window's";
+        EXPECT_EQ(first.main().session().signedOnUser(), QStringLiteral("Guest1"));
+        second.main().close();
+    }
+    // ... and closing the second window lets go of Samples.
+    first.globals.USER_ID = QStringLiteral("Samples");
+    first.script = {Typed{QStringLiteral("Samples"), QString()}};
+    EXPECT_EQ(first.main().ChangeUsers(), UserSession::Outcome::SignedOn);
+    EXPECT_EQ(first.main().session().signedOnUser(), QStringLiteral("Samples"));
+    EXPECT_EQ(first.prompter.warnings.size(), 1);
+}
+
+TEST_F(SignOnTest, AFailedWriteAtAUserChangeKeepsTheSignedOnUserWorking) {
+    addUsers({{"Samples", false, ""}, {"Guest1", false, ""}});
+    Program program(root());
+    program.script = {Typed{QStringLiteral("Guest1"), QString()}};
+    program.main().FormShow();
+    Tables& tables = program.main().tables();
+    const QList<Table*> open = [&] {
+        QList<Table*> found;
+        for (Table* table : tables.userTables())
+            if (table->isOpen())
+                found.append(table);
+        return found;
+    }();
+    ASSERT_EQ(open.size(), 11);
+
+    blockFolder(QStringLiteral("Guest1"));
+    editGroupDescription(tables, QStringLiteral("Art"), QStringLiteral("Paintings"));
+    program.globals.USER_ID = QStringLiteral("Samples");
+    EXPECT_EQ(program.main().ChangeUsers(), UserSession::Outcome::Kept);
+
+    ASSERT_EQ(program.prompter.errors.size(), 1);
+    const QString& message = program.prompter.errors[0];
+    EXPECT_TRUE(message.startsWith(
+        QStringLiteral("Linkvale could not write these files, so Guest1 stays signed on:")));
+    EXPECT_TRUE(message.contains(file(QStringLiteral("Guest1/Group.cds"))));
+    EXPECT_EQ(program.proposed.size(), 1) << "no sign-on while Guest1's work is unwritten";
+    for (Table* table : open)
+        EXPECT_TRUE(table->isOpen()) << table->standardFileName().toStdString();
+    EXPECT_FALSE(program.main().state().records.SKIP_FLG) << "the record rules are on";
+    EXPECT_EQ(program.globals.USER_ID, QStringLiteral("Guest1"));
+    EXPECT_EQ(program.globals.CURRENT_PATH, file(QStringLiteral("Guest1")));
+    EXPECT_EQ(program.main().windowTitle(), QStringLiteral("Linkvale 10.1 for Linux - Guest1"));
+
+    unblockFolder(QStringLiteral("Guest1"));
+    UserFolderLock other(file(QStringLiteral("Guest1")));
+    EXPECT_EQ(other.tryLock(), UserFolderLock::Outcome::HeldElsewhere) << "still Guest1's";
+    program.globals.USER_ID = QStringLiteral("Samples");
+    program.script = {Typed{QStringLiteral("Samples"), QString()}};
+    EXPECT_EQ(program.main().ChangeUsers(), UserSession::Outcome::SignedOn);
+    EXPECT_EQ(program.prompter.errors.size(), 1);
+    Table groups(TableDefinitions::groups());
+    groups.setFileName(file(QStringLiteral("Guest1/Group.cds")));
+    groups.open();
+    ASSERT_TRUE(groups.locate(QStringLiteral("GroupName"), QStringLiteral("Art")));
+    EXPECT_EQ(groups.text(QStringLiteral("Description")), QStringLiteral("Paintings"))
+        << "nothing was lost";
+}
+
+TEST_F(SignOnTest, ClosingOverAnUnwritableFolderNamesTheFilesInOneMessageFirst) {
+    addUsers({{"Guest1", false, ""}});
+    {
+        Program program(root()); // makes every table file of Guest1
+        program.script = {Typed{QStringLiteral("Guest1"), QString()}};
+        program.main().FormShow();
+    }
+    Program program(root());
+    program.script = {Typed{QStringLiteral("Guest1"), QString()}};
+    TLinkvale1& main = program.main();
+    main.show();
+    QCoreApplication::processEvents(); // the first show signs on
+    ASSERT_EQ(main.session().signedOnUser(), QStringLiteral("Guest1"));
+
+    // Counts the messages shown by the time the window goes.
+    struct OnHide : QObject {
+        const QStringList& errors;
+        qsizetype shownBefore = -1;
+        explicit OnHide(const QStringList& e) : errors(e) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Hide && shownBefore < 0)
+                shownBefore = errors.size();
+            return false;
+        }
+    } onHide(program.prompter.errors);
+    main.installEventFilter(&onHide);
+
+    blockFolder(QStringLiteral("Guest1"));
+    editGroupDescription(main.tables(), QStringLiteral("Art"), QStringLiteral("Paintings"));
+    main.close();
+    main.closeAllTables(); // as at the end of the program: nothing more to say
+
+    EXPECT_FALSE(main.isVisible());
+    ASSERT_EQ(program.prompter.errors.size(), 1);
+    EXPECT_EQ(onHide.shownBefore, 1) << "told while the window is still there";
+    const QString& message = program.prompter.errors[0];
+    EXPECT_TRUE(
+        message.startsWith(QStringLiteral("Linkvale could not write these files before closing:")));
+    EXPECT_TRUE(message.contains(file(QStringLiteral("Guest1/Group.cds"))));
+    EXPECT_TRUE(message.contains(QStringLiteral("are lost")));
+    for (const char* unchanged : {"Urls.cds", "Options.cds", "EMail.cds", "Lists.cds"})
+        EXPECT_FALSE(message.contains(QLatin1String(unchanged))) << unchanged;
+    unblockFolder(QStringLiteral("Guest1"));
+}
+
+TEST_F(SignOnTest, TheSignOnWindowNeverShowsAPassword) {
+    addUsers({{"Guest1", true, "Secret9"}, {"Open", false, ""}});
+    Program program(root());
+    program.script = {Typed{QStringLiteral("Guest1"), QStringLiteral("Secret9")}};
+    program.main().FormShow();
+    program.globals.USER_ID = QStringLiteral("Open");
+    program.script = {Typed{QStringLiteral("Open"), QString()}};
+    ASSERT_EQ(program.main().ChangeUsers(), UserSession::Outcome::SignedOn);
+    ASSERT_EQ(program.proposed.size(), 2);
+    EXPECT_EQ(program.proposed[1].password, QString());
+
+    // Shown as the user change shows it, with the last password still known.
+    program.globals.USER_ID = QStringLiteral("Guest1");
+    program.globals.PASSWORD = QStringLiteral("Secret9");
+    TDBLogin1& signOn = program.windows->signOnWindow();
+    signOn.show();
+    EXPECT_EQ(signOn.UserID->text(), QStringLiteral("Guest1"));
+    EXPECT_TRUE(signOn.Password->text().isEmpty());
+    signOn.hide();
 }
 
 } // namespace

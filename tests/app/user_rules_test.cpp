@@ -18,6 +18,13 @@ TEST(ValidateNewUser, RefusesWithTheFirstProblemAndPointsAtItsBox) {
     QFile old(root.filePath(QStringLiteral("Old/IntNetDB.MDB")));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.close();
+    // The folder of a deleted user, still holding its tables.
+    QDir().mkpath(root.filePath(QStringLiteral("Gone")));
+    QFile gone(root.filePath(QStringLiteral("Gone/Passwords.cds")));
+    ASSERT_TRUE(gone.open(QIODevice::WriteOnly));
+    gone.close();
+    // A folder with no table files in it is free to take.
+    QDir().mkpath(root.filePath(QStringLiteral("Empty")));
 
     struct Case {
         QString name, password, confirmation;
@@ -53,10 +60,23 @@ TEST(ValidateNewUser, RefusesWithTheFirstProblemAndPointsAtItsBox) {
          U},
         {"Guest1", QString(26, QLatin1Char('p')), QString(26, QLatin1Char('p')),
          "    Password cannot be longer than 25 characters.", P},
+        // Names of the user table, whatever their letter case.
+        {"Alice", "", "", "       User ID - Alice already present.", U},
+        {"alice", "", "", "       User ID - alice already present as Alice.", U},
+        {"ALICE", "pw", "pw", "       User ID - ALICE already present as Alice.", U},
+        {"Samples", "", "", "       User ID - Samples already present.", U},
+        {"Alicia", "", "", "", U},
+        {"Gone", "", "",
+         "    User ID - Gone: the folder \"" + root.filePath(QStringLiteral("Gone")) +
+             "\" still holds the files of an earlier user of that name. Move that folder away, "
+             "or choose another name.",
+         U},
+        {"Empty", "", "", "", U},
     };
+    const QStringList existing{QStringLiteral("Samples"), QStringLiteral("Alice")};
     for (const Case& c : cases) {
         const auto problem = ValidateNewUser(c.name, c.password, c.confirmation, root.path(),
-                                             QStringLiteral("Samples"));
+                                             QStringLiteral("Samples"), existing);
         if (c.expected.isEmpty()) {
             EXPECT_FALSE(problem.has_value())
                 << c.name.toStdString() << ": " << problem->message.toStdString();
@@ -66,8 +86,9 @@ TEST(ValidateNewUser, RefusesWithTheFirstProblemAndPointsAtItsBox) {
         EXPECT_EQ(problem->message, c.expected);
         EXPECT_EQ(problem->box, c.box) << c.expected.toStdString();
     }
-    EXPECT_FALSE(ValidateNewUser(QStringLiteral("Old"), {}, {}, root.path(), QStringLiteral("Old")))
-        << "the signed-on user may be created again";
+    EXPECT_FALSE(
+        ValidateNewUser(QStringLiteral("Old"), {}, {}, root.path(), QStringLiteral("Old"), {}))
+        << "the signed-on user's old database does not stand in the way";
 }
 
 TEST(UsersWindowEntry, NamesTheUserThePasswordKindAndTheDay) {

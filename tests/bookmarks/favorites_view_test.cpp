@@ -4,6 +4,7 @@
 #include "tiles/tile_list.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,17 @@ namespace {
 QString shortcut(const QString& url) {
     return QStringLiteral("[InternetShortcut]\r\nURL=") + url + QStringLiteral("\r\n");
 }
+
+// Repaints as the status bar does during long work: clicks and keys wait.
+class RepaintingProgress : public ProgressReporter {
+public:
+    void begin(const QString& /*text*/, int /*total*/) override {}
+    void step(int /*done*/, const QString& /*text*/) override {}
+    void end(const QString& /*text*/) override {}
+    void keepWindowLive() override {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+};
 
 // A program folder holding a Favorites tree:
 //   Favorites/News/            empty
@@ -66,10 +79,9 @@ protected:
         writeFile(QStringLiteral("Favorites/b.URL"), shortcut(QStringLiteral("http://b.example/")));
         writeFile(QStringLiteral("Favorites/notes.txt"), shortcut(QStringLiteral("http://no/")));
 
-        view = std::make_unique<FavoritesView>(list, state, globals, prompter, nullptr);
+        view = std::make_unique<FavoritesView>(list, state, globals, prompter, progress, nullptr);
         view->RunBrowser = [this](const QString& url) { browsed.append(url); };
         view->setMessage = [this](const QString& text) { status = text; };
-        view->message = [this] { return status; };
         view->enableAddButton = [this] { ++addButtonEnabled; };
         view->showAddFolderDialog = [this] { return dialogConfirmed; };
         view->enteredFolderName = [this] { return enteredName; };
@@ -140,6 +152,7 @@ protected:
     MainWindowState state;
     Globals globals;
     ScriptedPrompter prompter;
+    RepaintingProgress progress;
     std::unique_ptr<FavoritesView> view;
 
     QStringList browsed;
@@ -226,25 +239,28 @@ TEST_F(FavoritesTest, PathsOf255CharactersOrMoreAreLeftOut) {
                                     urlTile(deep, longestUrl)}));
 }
 
-TEST_F(FavoritesTest, CancelFlagStopsTheFolderTilesOnly) {
-    globals.CANCEL_FLG = true;
-    view->LoadFavoritesTiles(favorites);
-    EXPECT_EQ(tiles(), QStringList({urlTile(favorites, QStringLiteral("A.url")),
-                                    urlTile(favorites, QStringLiteral("b.URL"))}));
-}
-
-TEST_F(FavoritesTest, AddFolderDialogClosedWithoutOkHidesFolders) {
+TEST_F(FavoritesTest, AnAddFolderDialogLeftWithoutOkLeavesTheFolderTiles) {
     TAddFolder1 dialog(globals, prompter);
     dialog.show();
     dialog.CloseBtn->click();
-    view->LoadFavoritesTiles(favorites);
-    EXPECT_EQ(indexOf(QStringLiteral("News")), -1);
-
-    dialog.show();
-    dialog.Edit1->setText(QStringLiteral("Later"));
-    dialog.OKBtn->click();
+    ASSERT_TRUE(globals.CANCEL_FLG);
     view->LoadFavoritesTiles(favorites);
     EXPECT_EQ(tiles(), startTiles());
+}
+
+TEST_F(FavoritesTest, AClickWhileAListingRunsStartsNoSecondListing) {
+    // A timer that fires while the window is repainted during the listing.
+    bool clicked = false;
+    QTimer::singleShot(0, [&] {
+        clicked = true;
+        click(QStringLiteral("Shops"));
+    });
+    view->LoadFavoritesTiles(favorites);
+    EXPECT_TRUE(clicked) << "the window was repainted during the listing";
+    EXPECT_EQ(tiles(), startTiles());
+    EXPECT_EQ(status, favorites);
+    EXPECT_TRUE(state.SETFOLDER.isEmpty());
+    EXPECT_EQ(view->shownDirectory(), favorites);
 }
 
 TEST_F(FavoritesTest, ClickOnFolderTileOpensIt) {
@@ -373,46 +389,62 @@ TEST_F(FavoritesTest, DeleteFolderOnShortcutRemovesTheShortcut) {
     EXPECT_TRUE(prompter.errors.isEmpty());
 }
 
-TEST_F(FavoritesTest, DeleteFolderRemovesTheShownDirectoryNotTheSelectedOne) {
-    view->LoadFavoritesTiles(favorites);
-    select(QStringLiteral("News")); // empty, but not the directory shown
-    status = path(QStringLiteral("Favorites/Empty"));
-    view->DeleteFolder1->trigger();
-    EXPECT_FALSE(exists(QStringLiteral("Favorites/Empty")));
-    EXPECT_TRUE(exists(QStringLiteral("Favorites/News")));
-    EXPECT_EQ(QDir::currentPath(), QDir(root).canonicalPath());
-    EXPECT_TRUE(prompter.errors.isEmpty());
-}
-
 TEST_F(FavoritesTest, DeleteFolderWithReturnTileSelectedRemovesTheShownDirectory) {
     view->LoadFavoritesTiles(favorites);
     click(QStringLiteral("Empty"));
     select(QStringLiteral("Return"));
     view->DeleteFolder1->trigger();
+    const QString question = QStringLiteral("Do You want to Delete the Favorites Folder ") +
+                             path(QStringLiteral("Favorites/Empty")) + QStringLiteral(" ?");
+    EXPECT_EQ(prompter.defaultNo, QStringList{question});
     EXPECT_FALSE(exists(QStringLiteral("Favorites/Empty")));
-    EXPECT_TRUE(exists(QStringLiteral("Favorites")));
+    EXPECT_EQ(QDir::currentPath(), QDir(root).canonicalPath());
+    QStringList left = startTiles();
+    left.removeOne(folderTile(QStringLiteral("Empty")));
+    EXPECT_EQ(tiles(), left) << "the folder that held it is shown";
+    EXPECT_EQ(status, favorites);
+    EXPECT_TRUE(prompter.errors.isEmpty());
 }
 
-TEST_F(FavoritesTest, DeleteFolderRefusesANonEmptyDirectory) {
-    view->LoadFavoritesTiles(favorites);
-    click(QStringLiteral("Full"));
-    select(QStringLiteral("Return"));
-    view->DeleteFolder1->trigger();
+TEST_F(FavoritesTest, DeleteFolderLeavesAFolderThatHoldsSomething) {
+    makeDir(QStringLiteral("Favorites/Shops/Inner"));
+    const struct {
+        const char* name;
+        QString shown;
+        QString selected;
+    } cases[] = {
+        {"a file inside", QStringLiteral("Favorites/Full"), QStringLiteral("Return")},
+        // The folder shown goes, not the one the tile stands for.
+        {"a folder tile selected", QStringLiteral("Favorites/Shops"), QStringLiteral("Inner")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompter.warnings.clear();
+        view->LoadFavoritesTiles(path(c.shown));
+        select(c.selected);
+        view->DeleteFolder1->trigger();
+        EXPECT_EQ(prompter.warnings, QStringList{QStringLiteral("The folder ") + path(c.shown) +
+                                                 QStringLiteral(" is not empty, so it is not "
+                                                                "deleted. Delete what it holds "
+                                                                "first.")});
+        EXPECT_TRUE(prompter.questions.isEmpty());
+    }
     EXPECT_TRUE(exists(QStringLiteral("Favorites/Full/inner.txt")));
-    EXPECT_EQ(prompter.errors,
-              QStringList({QStringLiteral("Cannot delete folder ") +
-                           path(QStringLiteral("Favorites/Full")) +
-                           QStringLiteral(". It is not empty or cannot be removed.")}));
-    EXPECT_TRUE(prompter.questions.isEmpty());
+    EXPECT_TRUE(exists(QStringLiteral("Favorites/Shops/Inner")));
+    EXPECT_TRUE(prompter.errors.isEmpty());
 }
 
-TEST_F(FavoritesTest, DeleteWithoutSelectionDeletesNothing) {
+TEST_F(FavoritesTest, DeleteWithoutSelectionDeletesNothingAndSaysWhy) {
     view->LoadFavoritesTiles(path(QStringLiteral("Favorites/Empty")));
     list.setSelectedIndex(-1);
     view->DeleteFolder1->trigger();
     view->DeleteUrl1->trigger();
     EXPECT_TRUE(exists(QStringLiteral("Favorites/Empty")));
-    EXPECT_TRUE(prompter.errors.isEmpty());
+    const QString why = QStringLiteral(
+        "Nothing is selected. Select a shortcut to delete it, or any other tile to delete the "
+        "folder shown.");
+    EXPECT_EQ(prompter.warnings, (QStringList{why, why}));
+    EXPECT_TRUE(prompter.questions.isEmpty());
 }
 
 TEST_F(FavoritesTest, AddFolder) {

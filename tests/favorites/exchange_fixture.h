@@ -30,6 +30,10 @@ public:
         begun.append(text);
         totals.append(total);
     }
+    void setTotal(int total) override {
+        EXPECT_GT(depth, 0) << "a total outside begin and end";
+        totals.append(total);
+    }
     void step(int done, const QString& text) override {
         EXPECT_GT(depth, 0) << "a step outside begin and end";
         if (!text.isEmpty())

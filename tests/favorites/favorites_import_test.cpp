@@ -70,7 +70,8 @@ TEST_F(ExchangeTest, SubfoldersBecomeFolderRecordsNamedInLowerCase) {
     EXPECT_EQ(savedFolders(), folderRecords()) << "the folder table is written";
     EXPECT_TRUE(progress.steps.contains(QStringLiteral("Added Folder - sport to links")));
     EXPECT_TRUE(progress.steps.contains(QStringLiteral("Added URL - Golf.url to links / sport")));
-    EXPECT_EQ(progress.totals, QList<int>{3}) << "two folders and the Favorites folder";
+    EXPECT_EQ(progress.totals, (QList<int>{0, 3}))
+        << "not known while the folders are listed, then two folders and the Favorites folder";
     EXPECT_EQ(progress.lastDone, 3);
 }
 

@@ -75,30 +75,37 @@ TEST(PasswordScrambler, TablesPairTheSame92PrintableCharactersOneToOne) {
     EXPECT_TRUE(scrambler.alphaArr()[0].isNull());
 }
 
-TEST(PasswordScrambler, ScramblingRoundTripsAndDropsCharactersOutsideTheTable) {
+TEST(PasswordScrambler, EveryCharacterRoundTripsAndOnlyTableCharactersAreSubstituted) {
     const PasswordScrambler& scrambler = passwordScrambler();
     QString everyCharacter;
     for (int i = 1; i <= PasswordScrambler::TOTCNV_COUNT; ++i)
         everyCharacter.append(scrambler.alphaArr()[i]);
 
+    // The stored forms are those of files already written: they must not move.
     struct Case {
         QString plain;
-        QString unscrambled;
+        QString stored;
     };
     const Case cases[] = {
-        {everyCharacter, everyCharacter},
-        {QStringLiteral("correct horse 42!"), QStringLiteral("correct horse 42!")},
+        {everyCharacter,
+         QStringLiteral("l2QD&]6KVaFz^{9*vx7RndXwh;bM3tP?0,I!15Br|(-#/.'@8og_HkmcuW4L"
+                        "[~ZT%+EGiyNAYO)qCf= J<:jpSU}>$es")},
+        {QStringLiteral("correct horse 42!"), QStringLiteral("%C  E%<lyC JElRx2")},
         {QString(), QString()},
-        {QStringLiteral("caf\u00e9"), QStringLiteral("caf")},  // accented letter dropped
-        {QStringLiteral("a\"b\\c`d"), QStringLiteral("abcd")}, // the three left out
+        // Characters outside the table are kept as they are, in place.
+        {QStringLiteral("pa,ss\"word"), QStringLiteral("fZzJJ\"pC +")},
+        {QStringLiteral("pw\"1"), QStringLiteral("fp\"v")},
+        {QStringLiteral("\u00c4\u00d6\u00dc-123"), QStringLiteral("\u00c4\u00d6\u00dc^vx7")},
+        {QStringLiteral("C:\\Users\\me"), QStringLiteral("I;\\HJE J\\)E")},
+        {QStringLiteral("`echo`"), QStringLiteral("`E%yC`")},
+        {QStringLiteral("caf\u00e9 \U0001F511 key"), QStringLiteral("%ZG\u00e9l\U0001F511lYEU")},
+        {QStringLiteral("tab\there"), QStringLiteral("<ZT\tyE E")},
     };
     for (const Case& c : cases) {
-        const QString stored = scrambler.ConvertPassword(c.plain);
-        EXPECT_EQ(stored.size(), c.unscrambled.size());
-        EXPECT_EQ(scrambler.UnConvertPassword(stored), c.unscrambled) << c.plain.toStdString();
+        SCOPED_TRACE(c.plain.toStdString());
+        EXPECT_EQ(scrambler.ConvertPassword(c.plain), c.stored);
+        EXPECT_EQ(scrambler.UnConvertPassword(c.stored), c.plain);
     }
-    EXPECT_NE(scrambler.ConvertPassword(everyCharacter), everyCharacter);
-    EXPECT_EQ(scrambler.UnConvertPassword(QString()), QString());
 }
 
 TEST(TextSearch, InStrRevFindsTheLastCharacter) {

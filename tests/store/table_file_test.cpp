@@ -17,6 +17,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
+#include <string>
 #include <thread>
 
 using namespace linkvale;
@@ -166,8 +168,11 @@ TEST_F(TableFileTest, DamagedOrForeignFilesAreRefusedByNameAndNeverOverwritten) 
         Table table(TableDefinitions::urls());
         table.setFileName(path("whole.cds"));
         table.createEmpty();
-        for (int i = 0; i < 2000; ++i)
-            addRecord(table, {{"URL", QStringLiteral("https://site%1.example/").arg(i)}});
+        {
+            const BulkChange bulk(table);
+            for (int i = 0; i < 2000; ++i)
+                addRecord(table, {{"URL", QStringLiteral("https://site%1.example/").arg(i)}});
+        }
         table.close();
     }
     const QByteArray whole = contentsOf(path("whole.cds"));
@@ -212,45 +217,68 @@ TEST_F(TableFileTest, DamagedOrForeignFilesAreRefusedByNameAndNeverOverwritten) 
         expectTableError([&] { table.open(); }, QLatin1String(c.why));
         EXPECT_FALSE(table.isOpen());
         table.close(); // writes nothing: the table never loaded
+        if (!QFileInfo::exists(file))
+            continue; // nothing there to overwrite
         table.createEmpty();
-        addRecord(table, {{"URL", QStringLiteral("https://new.example/")}});
-        if (QFileInfo::exists(file)) {
-            expectTableError([&] { table.save(); }, QStringLiteral("will not overwrite"));
-            EXPECT_THROW(table.close(), TableError);
-            EXPECT_TRUE(table.isOpen()) << "records that could not be written stay in memory";
-        }
+        expectTableError(
+            [&] {
+                addRecord(table, {{"URL", QStringLiteral("https://new.example/")}});
+            },
+            QStringLiteral("will not overwrite"));
+        expectTableError([&] { table.save(); }, QStringLiteral("will not overwrite"));
+        EXPECT_THROW(table.close(), TableError);
+        EXPECT_TRUE(table.isOpen()) << "records that could not be written stay in memory";
+        EXPECT_EQ(table.recordCount(), 1);
         EXPECT_EQ(contentsOf(file), before);
     }
 }
 
-TEST_F(TableFileTest, AnUnchangedTableIsNotRewrittenOnClose) {
+TEST_F(TableFileTest, OnlyAChangedTableIsWrittenOnClose) {
     Table table(TableDefinitions::groups());
     table.setFileName(path("Group.cds"));
-    EXPECT_FALSE(table.fileExists());
     table.createEmpty();
-    EXPECT_FALSE(table.fileExists()) << "a new table is written when closed or saved";
+    table.setSortKey(QStringLiteral("GroupName"));
     table.close();
-    ASSERT_TRUE(table.fileExists()) << "an empty new table is written";
+    EXPECT_FALSE(table.fileExists()) << "a new table that never changed is not written";
+
+    table.createEmpty();
+    table.save();
+    ASSERT_TRUE(table.fileExists()) << "unless it is saved";
+    table.close();
     const ino_t written = inodeOf(path("Group.cds"));
+    const QByteArray bytes = contentsOf(path("Group.cds"));
 
     table.open();
     table.setSortKey(QStringLiteral("GroupName"));
     table.setFilter(QStringLiteral("[GroupName] = 'x'"));
     table.first();
+    table.save();
     table.close();
     EXPECT_EQ(inodeOf(path("Group.cds")), written);
+    EXPECT_EQ(contentsOf(path("Group.cds")), bytes);
 
     table.open();
-    addRecord(table, {{"GroupName", QStringLiteral("Art")}});
+    {
+        const BulkChange bulk(table);
+        addRecord(table, {{"GroupName", QStringLiteral("Art")}});
+    }
+    EXPECT_EQ(contentsOf(path("Group.cds")), bytes) << "a bulk change waits for its save";
     table.close();
-    EXPECT_NE(inodeOf(path("Group.cds")), written);
+    EXPECT_NE(inodeOf(path("Group.cds")), written) << "a table left modified is written whole";
+    table.open();
+    EXPECT_EQ(table.recordCount(), 1);
 }
 
-TEST_F(TableFileTest, APathThatCannotBeWrittenFailsTheSaveAndKeepsTheRecords) {
+TEST_F(TableFileTest, APathThatCannotBeWrittenFailsThePostAndKeepsTheRecords) {
     Table table(TableDefinitions::groups());
     table.setFileName(path("no-such-folder/Group.cds"));
     table.createEmpty();
-    addRecord(table, {{"GroupName", QStringLiteral("Art")}});
+    expectTableError(
+        [&] {
+            addRecord(table, {{"GroupName", QStringLiteral("Art")}});
+        },
+        path("no-such-folder/Group.cds"));
+    EXPECT_TRUE(table.isModified());
     expectTableError([&] { table.save(); }, path("no-such-folder/Group.cds"));
     EXPECT_TRUE(table.isOpen());
     EXPECT_EQ(table.recordCount(), 1);
@@ -267,6 +295,7 @@ TEST_F(TableFileTest, AFileThatCannotBeReadIsRefused) {
     Table table(TableDefinitions::groups());
     table.setFileName(path("Group.cds"));
     table.createEmpty();
+    table.save();
     table.close();
     QFile::setPermissions(path("Group.cds"), QFileDevice::WriteOwner);
     QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFileDevice::ExeOther);
@@ -295,50 +324,65 @@ TEST_F(TableFileTest, AFileThatCannotBeReadIsRefused) {
         << "1: not refused as unreadable, 2: could not drop privileges";
 }
 
-TEST_F(TableFileTest, ASaveKilledHalfwayLeavesThePreviousFileWhole) {
+TEST_F(TableFileTest, AWriteKilledHalfwayLeavesEveryRecordWrittenBeforeIt) {
     const QString file = path("Urls.cds");
     constexpr int kRecords = 20000;
     {
         Table table(TableDefinitions::urls());
         table.setFileName(file);
         table.createEmpty();
-        for (int i = 0; i < kRecords; ++i)
-            addRecord(table, {{"URL", QStringLiteral("https://site%1.example/").arg(i)},
-                              {"URLMemo", QString(200, QLatin1Char('m'))}});
+        {
+            const BulkChange bulk(table);
+            for (int i = 0; i < kRecords; ++i)
+                addRecord(table, {{"URL", QStringLiteral("https://site%1.example/").arg(i)},
+                                  {"URLMemo", QString(200, QLatin1Char('m'))}});
+        }
         table.close();
     }
-    for (const int delayMs : {5, 20, 45, 80, 130}) {
-        SCOPED_TRACE(delayMs);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            // Save over and over, each time with one record more, until killed.
-            try {
-                Table table(TableDefinitions::urls());
-                table.setFileName(file);
-                table.open();
-                for (;;) {
-                    addRecord(table, {{"URL", QStringLiteral("https://more.example/")}});
-                    table.save();
+    // Records written one by one, each in place; or the whole table written
+    // beside the file and renamed over it.
+    struct Way {
+        const char* name;
+        bool wholeTable;
+    };
+    for (const Way way : {Way{"one record", false}, Way{"whole table", true}}) {
+        for (const int delayMs : {5, 20, 45, 80, 130}) {
+            SCOPED_TRACE(std::string(way.name) + " after " + std::to_string(delayMs) + " ms");
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                // Write over and over, each time with one record more, until killed.
+                try {
+                    Table table(TableDefinitions::urls());
+                    table.setFileName(file);
+                    table.open();
+                    for (;;) {
+                        std::optional<BulkChange> bulk;
+                        if (way.wholeTable)
+                            bulk.emplace(table);
+                        addRecord(table, {{"URL", QStringLiteral("https://more.example/")}});
+                        bulk.reset();
+                        table.save();
+                    }
+                } catch (...) {
                 }
-            } catch (...) {
+                ::_exit(3);
             }
-            ::_exit(3);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process ended by itself";
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            ::kill(child, SIGKILL);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "the writing process ended by itself";
 
-        Table table(TableDefinitions::urls());
-        table.setFileName(file);
-        ASSERT_NO_THROW(table.open());
-        EXPECT_GE(table.recordCount(), kRecords);
-        table.last();
-        EXPECT_EQ(table.field(0).toInt(), table.recordCount()) << "every record is there";
+            Table table(TableDefinitions::urls());
+            table.setFileName(file);
+            ASSERT_NO_THROW(table.open());
+            EXPECT_GE(table.recordCount(), kRecords);
+            table.last();
+            EXPECT_EQ(table.field(0).toInt(), table.recordCount()) << "every record is there";
+        }
     }
-    // A save after the interruptions replaces the file as usual.
+    // A write after the interruptions goes as usual.
     Table table(TableDefinitions::urls());
     table.setFileName(file);
     table.open();
@@ -347,6 +391,7 @@ TEST_F(TableFileTest, ASaveKilledHalfwayLeavesThePreviousFileWhole) {
     table.close();
     table.open();
     EXPECT_EQ(table.recordCount(), count + 1);
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral("-journal")));
 }
 
 } // namespace

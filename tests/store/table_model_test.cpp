@@ -103,6 +103,9 @@ TEST(TableModel, RandomEditsKeepOrderFilterAndCursorRightAndSurviveAFile) {
         table.setField(QStringLiteral("Count"), r.count ? QVariant(*r.count) : QVariant());
     };
 
+    // The records are checked in memory here; a bulk change keeps the file
+    // from being written step by step, and the end writes it once.
+    std::optional<BulkChange> inMemory(table);
     for (int step = 0; step < 3000; ++step) {
         const auto action = random() % 10;
         if (action < 4 || model.empty()) {
@@ -146,6 +149,7 @@ TEST(TableModel, RandomEditsKeepOrderFilterAndCursorRightAndSurviveAFile) {
         ASSERT_EQ(walk(table, QStringLiteral("ID")), expectedIds()) << "step " << step;
     }
 
+    inMemory.reset();
     table.close();
     table.open();
     ASSERT_EQ(walk(table, QStringLiteral("ID")), expectedIds()) << "after saving and opening";

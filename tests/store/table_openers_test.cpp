@@ -107,7 +107,8 @@ TEST_F(TableOpenersTest, AnEmptyFolderGetsEveryTableTheOptionsFileAndTheThirteen
     EXPECT_FALSE(state.SKIP_FLG) << "the group seeding clears the flag";
     EXPECT_TRUE(QFile::exists(current + QStringLiteral("/Options.cds")));
     EXPECT_TRUE(QFile::exists(current + QStringLiteral("/Group.cds")));
-    EXPECT_FALSE(QFile::exists(current + QStringLiteral("/Urls.cds"))) << "written when closed";
+    EXPECT_FALSE(QFile::exists(current + QStringLiteral("/Urls.cds")))
+        << "written once a record is stored";
 
     Table& groups = tables.ClientDataSet8;
     EXPECT_EQ(
@@ -123,10 +124,11 @@ TEST_F(TableOpenersTest, AnEmptyFolderGetsEveryTableTheOptionsFileAndTheThirteen
 
     for (Table* table : tables.userTables())
         table->close();
-    for (const char* file : {"Urls.cds", "Passwords.cds", "Lists.cds", "ListDetl.cds", "EMail.cds",
-                             "EMailAddr.cds", "PagAnyls.cds", "Search.cds", "FavFolders.cds"})
-        EXPECT_TRUE(QFile::exists(current + QLatin1Char('/') + QLatin1String(file))) << file;
-    EXPECT_FALSE(QFile::exists(current + QStringLiteral("/EMailAtth.cds")));
+    for (const char* file :
+         {"Urls.cds", "Passwords.cds", "Lists.cds", "ListDetl.cds", "EMail.cds", "EMailAddr.cds",
+          "PagAnyls.cds", "Search.cds", "FavFolders.cds", "EMailAtth.cds"})
+        EXPECT_FALSE(QFile::exists(current + QLatin1Char('/') + QLatin1String(file)))
+            << file << ": a table never changed is not written";
 }
 
 TEST_F(TableOpenersTest, AnEmptiedGroupTableIsSeededAgainAndAKeptOneIsNot) {
@@ -180,10 +182,10 @@ TEST_F(TableOpenersTest, TransferTablesLiveInTheProgramFolder) {
     openers.OpenDataFile14();
     openers.OpenDataFile15();
     addRecord(tables.ClientDataSet14, {{"ListName", QStringLiteral("Daily")}});
-    openers.OpenDataFile14(); // reopening writes the open table first
     EXPECT_TRUE(QFile::exists(root + QStringLiteral("/TranLists.cds")));
+    openers.OpenDataFile14();
     EXPECT_EQ(tables.ClientDataSet14.recordCount(), 1);
-    tables.ClientDataSet15.close();
+    addRecord(tables.ClientDataSet15, {{"URL", QStringLiteral("https://example.org/")}});
     EXPECT_TRUE(QFile::exists(root + QStringLiteral("/TranBookMrks.cds")));
 }
 

@@ -369,20 +369,21 @@ TEST_F(TableTest, ListenersHearEveryMoveAndChangeButNotTheirOwnEcho) {
     EXPECT_GE(heardDuring([&] { table.close(); }), 1);
 }
 
-TEST_F(TableTest, DisabledControlsHearNothingUntilTheLastEnableThenOnce) {
+TEST_F(TableTest, ListenersHearNothingDuringABulkChangeThenOnceWhenTheLastGuardEnds) {
     int heard = 0;
     table.addListener([&] { ++heard; });
     {
-        ControlsDisabled outer(table);
-        table.disableControls();
-        for (const char* name : {"a", "b"})
-            addRecord(table, {{"Name", QString::fromLatin1(name)}});
-        table.enableControls();
-        EXPECT_EQ(heard, 0) << "still disabled by the outer guard";
+        const BulkChange outer(table);
+        {
+            const BulkChange inner(table);
+            for (const char* name : {"a", "b"})
+                addRecord(table, {{"Name", QString::fromLatin1(name)}});
+        }
+        table.first();
+        EXPECT_EQ(heard, 0) << "still held by the outer guard";
     }
     EXPECT_EQ(heard, 1);
-    table.enableControls(); // one too many changes nothing
-    table.first();
+    table.next();
     EXPECT_EQ(heard, 2);
 }
 

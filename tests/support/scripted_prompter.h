@@ -23,6 +23,11 @@ public:
         answers.pop_front();
         return answer;
     }
+    // Kept among the questions, and in defaultNo too.
+    bool questionDefaultNo(const QString& text) override {
+        defaultNo.append(text);
+        return question(text);
+    }
     void error(const QString& text) override { errors.append(text); }
     // Answers from `files`; an empty entry, or none left, cancels.
     QString openFileName(const QString& title, const QString& filter, int group) override {
@@ -56,6 +61,7 @@ public:
 
     QStringList warnings;
     QStringList questions;
+    QStringList defaultNo; // the questions whose default button is No
     QStringList errors;
     std::deque<bool> answers;
     QList<FileDialog> fileDialogs;
