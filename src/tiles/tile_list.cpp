@@ -56,14 +56,14 @@ QFont badgeFont(const QFont& base) {
     return scaledFont(base, 0.8, true);
 }
 
-// The text broken into at most maxLines lines of the width, the last one
-// elided when the text goes on.
-QStringList wrapped(const QString& text, const QFont& font, int width, int maxLines) {
+const QChar zeroWidthSpace(0x200B);
+
+// The text laid out in at most maxLines lines of the width, the last one
+// elided when the text goes on; `whole` tells whether every letter shows.
+QStringList laidOutLines(const QString& flowing, const QFont& font, int width, int maxLines,
+                         bool* whole) {
     QStringList lines;
-    if (text.isEmpty() || width <= 0 || maxLines <= 0)
-        return lines;
-    QString flowing = text;
-    flowing.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    *whole = true;
     const QFontMetrics metrics(font);
     QTextLayout layout(flowing, font);
     QTextOption option;
@@ -73,15 +73,43 @@ QStringList wrapped(const QString& text, const QFont& font, int width, int maxLi
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
         if (lines.size() == maxLines - 1) {
-            QString rest = flowing.mid(line.textStart());
+            QString rest = flowing.mid(line.textStart()).remove(zeroWidthSpace);
             rest.replace(QChar::LineSeparator, QLatin1Char(' '));
             lines << metrics.elidedText(rest.trimmed(), Qt::ElideRight, width);
+            *whole = lines.last() == rest.trimmed();
             break;
         }
-        lines << flowing.mid(line.textStart(), line.textLength()).trimmed();
+        lines << flowing.mid(line.textStart(), line.textLength()).remove(zeroWidthSpace).trimmed();
     }
     layout.endLayout();
     return lines;
+}
+
+// The text broken into at most maxLines lines of the width, the last one
+// elided when the text goes on.
+QStringList wrapped(const QString& text, const QFont& font, int width, int maxLines) {
+    if (text.isEmpty() || width <= 0 || maxLines <= 0)
+        return {};
+    QString flowing = text;
+    flowing.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    // File names and addresses have no spaces: they read best broken after
+    // their punctuation ("Weather." / "url"), as long as that still shows
+    // them whole; otherwise anywhere, which shows the most of them.
+    QString atPunctuation;
+    atPunctuation.reserve(flowing.size() + 8);
+    for (qsizetype i = 0; i < flowing.size(); ++i) {
+        atPunctuation += flowing[i];
+        if (QStringView(u"._-/@?&=").contains(flowing[i]) && i + 1 < flowing.size() &&
+            !flowing[i + 1].isSpace())
+            atPunctuation += zeroWidthSpace;
+    }
+    bool whole = true;
+    if (atPunctuation.size() != flowing.size()) {
+        const QStringList lines = laidOutLines(atPunctuation, font, width, maxLines, &whole);
+        if (whole)
+            return lines;
+    }
+    return laidOutLines(flowing, font, width, maxLines, &whole);
 }
 
 // Where the badge pill of a tile goes: the top right corner.

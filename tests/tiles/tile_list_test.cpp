@@ -477,6 +477,24 @@ INSTANTIATE_TEST_SUITE_P(
                       CaptionCase{"A folder name far too long for two lines of any tile here", 420,
                                   3, 3, IconPlacement::Fill, false}));
 
+TEST_F(PictureFiles, ANameWithoutSpacesBreaksAfterItsPunctuationRatherThanInsideAWord) {
+    // The list of the window as it opens, three columns: no name fits on one line.
+    TileList list(QStringLiteral("TileList2"), 3, 3);
+    list.resize(420, 380);
+    for (const char* caption : {"Weather.url", "Work_Page.url", "news.example.org"}) {
+        Tile& tile = list.append();
+        tile.caption = QString::fromUtf8(caption);
+        tile.iconFile = red;
+        tile.placement = IconPlacement::Fill;
+    }
+    // The last breaks anywhere: after its punctuation it would not show whole.
+    const QStringList expected[] = {
+        {"Weather.", "url"}, {"Work_", "Page.url"}, {"news.exa", "mple.org"}};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(list.captionLines(i), expected[i])
+            << list.captionLines(i).join(" | ").toStdString();
+}
+
 TEST_F(PictureFiles, TakesTheFirstFileThatHoldsAPicture) {
     struct Case {
         QString first, second;
