@@ -6,23 +6,25 @@
 
 namespace linkvale {
 
-QStringList DirectoryEntries(DIR* directory, mode_t kind) {
-    const unsigned char entryKind = kind == S_IFDIR ? DT_DIR : DT_REG;
-    QStringList names;
+DirectoryListing ListDirectory(DIR* directory) {
+    DirectoryListing listing;
     while (const dirent* entry = ::readdir(directory)) {
         if (entry->d_name[0] == '.')
             continue;
-        bool wanted = entry->d_type == entryKind;
+        mode_t kind = entry->d_type == DT_DIR ? S_IFDIR : entry->d_type == DT_REG ? S_IFREG : 0;
         if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
             struct stat info {};
-            wanted = ::fstatat(::dirfd(directory), entry->d_name, &info, 0) == 0 &&
-                     (info.st_mode & S_IFMT) == kind;
+            if (::fstatat(::dirfd(directory), entry->d_name, &info, 0) == 0)
+                kind = info.st_mode & S_IFMT;
         }
-        if (wanted)
-            names.append(QFile::decodeName(entry->d_name));
+        if (kind == S_IFDIR)
+            listing.folders.append(QFile::decodeName(entry->d_name));
+        else if (kind == S_IFREG)
+            listing.files.append(QFile::decodeName(entry->d_name));
     }
-    names.sort();
-    return names;
+    listing.folders.sort();
+    listing.files.sort();
+    return listing;
 }
 
 } // namespace linkvale

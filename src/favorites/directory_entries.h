@@ -7,10 +7,14 @@
 
 namespace linkvale {
 
-// The names of the entries of one kind (S_IFDIR or S_IFREG) in an open
-// directory, links followed, hidden ones left out, sorted. The directory
-// entries tell most entries' kind: listing through QDir would ask the file
-// system about each one once more, and a Favorites tree holds thousands.
-QStringList DirectoryEntries(DIR* directory, mode_t kind);
+// The folders and the regular files of an open directory, links followed,
+// hidden ones left out, each list sorted. The directory entries tell most
+// entries' kind: listing through QDir would ask the file system about each
+// one once more, and a Favorites tree holds thousands.
+struct DirectoryListing {
+    QStringList folders;
+    QStringList files;
+};
+DirectoryListing ListDirectory(DIR* directory);
 
 } // namespace linkvale

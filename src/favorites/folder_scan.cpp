@@ -30,12 +30,12 @@ QString joined(const QString& folder, const QString& name) {
     return folder.endsWith(kSeparator) ? folder + name : folder + kSeparator + name;
 }
 
-QStringList subfoldersOf(const QString& folder) {
+DirectoryListing listingOf(const QString& folder) {
     DIR* directory = ::opendir(QFile::encodeName(folder).constData());
     if (directory == nullptr)
         return {};
     const auto closing = qScopeGuard([directory] { ::closedir(directory); });
-    return DirectoryEntries(directory, S_IFDIR);
+    return ListDirectory(directory);
 }
 
 class Scan {
@@ -50,9 +50,12 @@ public:
 
     // Appends the subfolders of every folder in `folders`.
     void listSubfolders(const QStringList& folders) {
-        for (const QString& folder : folders)
-            for (const QString& name : subfoldersOf(folder))
+        for (const QString& folder : folders) {
+            DirectoryListing listing = listingOf(folder);
+            for (const QString& name : listing.folders)
                 add(joined(folder, name));
+            list_.files.insert(folder, std::move(listing.files));
+        }
     }
 
 private:

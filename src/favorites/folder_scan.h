@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,10 @@ struct FavoritesFolderList {
     QList<QStringList> onDisk;
     int FINDARR_CTN = 0; // entries in use
     int FINDARR_POS = 0; // next entry whose subfolders are to be listed
+    // The regular files of every folder whose subfolders were listed, by its
+    // path on disk (the Favorites folder's own under its path without a
+    // trailing separator): an import reads them without listing again.
+    QHash<QString, QStringList> files;
 };
 
 // Rebuilds `list` with the subfolders of `startPath`, at most `capacity`

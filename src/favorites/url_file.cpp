@@ -136,7 +136,7 @@ QStringList ShortcutFolder::files() const {
     }
     const auto closing = qScopeGuard([directory] { ::closedir(directory); });
     ::rewinddir(directory);
-    return DirectoryEntries(directory, S_IFREG);
+    return ListDirectory(directory).files;
 }
 
 QString ShortcutFolder::address(const QString& name) const {
