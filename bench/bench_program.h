@@ -5,9 +5,9 @@
 
 #include "figure_harness.h"
 
-#include "app/globals.h"
 #include "recording_page_opener.h"
 #include "scripted_prompter.h"
+#include "state/globals.h"
 
 #include <QString>
 #include <QStringList>

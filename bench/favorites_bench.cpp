@@ -14,10 +14,10 @@
 
 #include "figure_harness.h"
 
-#include "app/main_window_state.h"
 #include "favorites/favorites_exchange.h"
 #include "platform/progress_reporter.h"
 #include "scripted_prompter.h"
+#include "state/main_window_state.h"
 #include "store/date_key.h"
 #include "store/table_openers.h"
 #include "store/tables.h"

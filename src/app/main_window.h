@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/globals.h"
-#include "app/main_window_state.h"
 #include "app/options_keeper.h"
 #include "app/user_session.h"
 #include "platform/page_opener.h"
 #include "platform/progress_reporter.h"
 #include "platform/prompter.h"
+#include "state/globals.h"
+#include "state/main_window_state.h"
 #include "store/tables.h"
 
 #include <QMainWindow>

@@ -6,7 +6,6 @@
 
 #include "analysis/page_analysis_panel.h"
 #include "app/status_bar_progress.h"
-#include "app/tile_settings.h"
 #include "bookmarks/add_url_dialog.h"
 #include "bookmarks/bookmarks_tab.h"
 #include "bookmarks/favorites_view.h"
@@ -27,6 +26,7 @@
 #include "tiles/field_binding.h"
 #include "tiles/record_browser.h"
 #include "tiles/tile_list.h"
+#include "tiles/tile_settings.h"
 
 #include <QApplication>
 #include <QComboBox>

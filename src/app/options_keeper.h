@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/globals.h"
-#include "app/main_window_state.h"
+#include "state/globals.h"
+#include "state/main_window_state.h"
 #include "store/options_record.h"
 #include "store/tables.h"
 

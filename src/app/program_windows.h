@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/globals.h"
 #include "app/main_window.h"
 #include "platform/page_opener.h"
 #include "platform/prompter.h"
+#include "state/globals.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/globals.h"
-#include "app/main_window_state.h"
 #include "platform/prompter.h"
+#include "state/globals.h"
+#include "state/main_window_state.h"
 #include "store/table_openers.h"
 #include "store/tables.h"
 #include "store/user_folder_lock.h"

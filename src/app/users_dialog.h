@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/globals.h"
-#include "app/main_window_state.h"
 #include "app/user_session.h"
 #include "platform/prompter.h"
+#include "state/globals.h"
+#include "state/main_window_state.h"
 #include "store/tables.h"
 
 #include <QDialog>

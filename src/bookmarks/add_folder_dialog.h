@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/globals.h"
 #include "platform/prompter.h"
+#include "state/globals.h"
 
 #include <QDialog>
 

@@ -1,7 +1,6 @@
 #include "bookmarks/bookmarks_tab.h"
 
 #include "analysis/page_analysis_panel.h"
-#include "app/tile_settings.h"
 #include "platform/prompter.h"
 #include "store/table_error.h"
 #include "tiles/editing_panel.h"
@@ -11,6 +10,7 @@
 #include "tiles/record_browser.h"
 #include "tiles/record_editor.h"
 #include "tiles/tile_list.h"
+#include "tiles/tile_settings.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/globals.h"
-#include "app/main_window_state.h"
 #include "platform/progress_reporter.h"
 #include "platform/prompter.h"
+#include "state/globals.h"
+#include "state/main_window_state.h"
 
 #include <QObject>
 #include <QString>

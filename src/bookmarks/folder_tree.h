@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/main_window_state.h"
+#include "state/main_window_state.h"
 #include "store/record_folder.h"
 #include "store/tables.h"
 

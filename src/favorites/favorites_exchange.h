@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/main_window_state.h"
 #include "favorites/folder_scan.h"
+#include "state/main_window_state.h"
 #include "store/tables.h"
 
 #include <QString>

@@ -1,6 +1,5 @@
 #include "passwords/passwords_tab.h"
 
-#include "app/tile_settings.h"
 #include "platform/prompter.h"
 #include "store/password_scrambler.h"
 #include "tiles/editing_panel.h"
@@ -10,6 +9,7 @@
 #include "tiles/record_browser.h"
 #include "tiles/record_editor.h"
 #include "tiles/tile_list.h"
+#include "tiles/tile_settings.h"
 
 #include <QComboBox>
 #include <QEvent>

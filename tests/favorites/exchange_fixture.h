@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/main_window_state.h"
 #include "favorites/favorites_exchange.h"
 #include "platform/progress_reporter.h"
 #include "qt_printers.h"
 #include "scripted_prompter.h"
+#include "state/main_window_state.h"
 #include "store/table_openers.h"
 #include "store/tables.h"
 
