@@ -169,7 +169,6 @@ void TUsers1::DelBtnClick() {
         Table& users = tables_.ClientDataSet1;
         if (users.locate(QStringLiteral("UserName"), name)) {
             users.deleteRecord();
-            users.save();
         }
     } catch (const TableError& e) {
         prompter_.error(e.message());

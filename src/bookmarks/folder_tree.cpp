@@ -276,7 +276,6 @@ void FolderTree::SaveFolder() {
                          folderKind({tab_.CHKBOOK->isChecked(), tab_.CHKEMAIL->isChecked(),
                                      tab_.CHKPASS->isChecked()}));
         folders.post();
-        folders.save();
     } catch (const TableError& e) {
         prompter_.error(e.message());
         return;

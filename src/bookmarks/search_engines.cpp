@@ -195,14 +195,20 @@ void SearchEngines::LoadSearchEngineList() {
     box->setUpdatesEnabled(true);
 }
 
+QString SearchEngines::storedAddress(const QString& text) const {
+    // Cut to the field's size, so the same long address is found again
+    // whether it was dropped or typed in.
+    const Table& table = engines();
+    return cutToSize(text.trimmed(),
+                     table.fields().at(table.fieldIndex(QStringLiteral("SearchURL"))).size);
+}
+
 void SearchEngines::AddSearchEngineUrl(const QString& url, const QString& name,
                                        const QString& icon) {
     Table& table = engines();
     if (!table.isOpen())
         return;
-    // Stored cut to the field's size, so the same long address is found again.
-    const QString address = cutToSize(
-        url.trimmed(), table.fields().at(table.fieldIndex(QStringLiteral("SearchURL"))).size);
+    const QString address = storedAddress(url);
     if (address.isEmpty() ||
         table.countWhere(QStringLiteral("[SearchURL] = ") + quoteFilterValue(address)) > 0)
         return;
@@ -223,7 +229,6 @@ void SearchEngines::AddSearchEngineUrl(const QString& url, const QString& name,
         table.setField(QStringLiteral("Description"), name + QStringLiteral(" Description"));
         table.setField(QStringLiteral("DateCreated"), FlopDate(state_.records.now()));
         table.post();
-        table.save();
     } catch (const TableError&) {
         // The engine is simply not added; the list is rebuilt all the same.
         table.cancel();
@@ -288,10 +293,7 @@ void SearchEngines::SaveSearchEngine() {
     if (name.isEmpty() && !adding)
         name = box->itemText(box->currentIndex()).trimmed();
     try {
-        // Stored cut to the field's size, as a dropped address is.
-        const QString address =
-            cutToSize(table.text(QStringLiteral("SearchURL")).trimmed(),
-                      table.fields().at(table.fieldIndex(QStringLiteral("SearchURL"))).size);
+        const QString address = storedAddress(table.text(QStringLiteral("SearchURL")));
         if (addressRefused(address))
             return;
         table.edit();

@@ -75,6 +75,8 @@ private:
     // A record added with Add has no address and is never listed; it is
     // dropped rather than stored when the cursor moves.
     void dropPendingAddition();
+    // An address as the table stores it: trimmed and cut to the field.
+    QString storedAddress(const QString& text) const;
     // An address the current engine cannot be saved with: none, or another
     // engine's. Says so.
     bool addressRefused(const QString& address);

@@ -54,7 +54,6 @@ void PasswordFiles::ensureImportFolder() {
         folders.setField(QStringLiteral("BookOrEMail"), QStringLiteral("P"));
         folders.setField(QStringLiteral("DateCreated"), state_.records.now());
         folders.post();
-        folders.save();
         if (hooks.OpenDataFile13)
             hooks.OpenDataFile13();
         // The folder lists are refilled too, or the new folder could not be

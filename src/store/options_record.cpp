@@ -109,7 +109,6 @@ void writeOptionsRecord(Table& options, const OptionsValues& v) {
     options.setField(QStringLiteral("NumGMails"), v.sourceSearchStart);
     options.setField(QStringLiteral("FavoritePath"), v.favoritesPath);
     options.post();
-    options.save();
 }
 
 bool writeWindowPlacement(Table& options, const WindowPlacement& p) {
@@ -122,7 +121,6 @@ bool writeWindowPlacement(Table& options, const WindowPlacement& p) {
     options.setField(QStringLiteral("WinHeight"), p.height);
     options.setField(QStringLiteral("WinWidth"), p.width);
     options.post();
-    options.save();
     return true;
 }
 
