@@ -277,8 +277,8 @@ void BookmarksTab::EditURLChange() {
     const Table& urls = tables_->ClientDataSet2;
     if (!urls.isOpen() || (urls.state() == Table::State::Browsing && urls.isEmpty()))
         return;
+    // The folder chooser follows the record through the table's listener.
     state_->CURWIN_URL = urls.text(QStringLiteral("URL"));
-    showRecordFolder();
 }
 
 void BookmarksTab::Edit5Change() {
