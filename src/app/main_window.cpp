@@ -1,28 +1,24 @@
 #include "app/main_window.h"
 
-#include "bookmarks/add_folder_dialog.h"
-#include "bookmarks/add_url_dialog.h"
-#include "bookmarks/favorites_view.h"
-#include "bookmarks/folder_tree.h"
-#include "bookmarks/url_intake.h"
-#include "favorites/favorites_exchange.h"
-#include "options/options_window.h"
-#include "passwords/password_file_windows.h"
-#include "passwords/password_files.h"
-
 #include "app/new_user_dialog.h"
-#include "app/platform_profile.h"
 #include "app/sign_on_dialog.h"
 #include "app/status_bar_progress.h"
 #include "app/style_sheet.h"
 #include "app/update_user_dialog.h"
 #include "app/user_folder.h"
 #include "app/users_dialog.h"
+#include "bookmarks/address_intake.h"
+#include "bookmarks/bookmarks_room.h"
 #include "bookmarks/bookmarks_tab.h"
 #include "bookmarks/internet_tab.h"
+#include "bookmarks/url_intake_rules.h"
+#include "email/email_room.h"
 #include "email/email_tab.h"
 #include "lists/lists_tab.h"
+#include "options/options_window.h"
+#include "passwords/passwords_room.h"
 #include "passwords/passwords_tab.h"
+#include "state/platform_profile.h"
 #include "store/options_record.h"
 #include "store/table_error.h"
 
@@ -72,7 +68,8 @@ public:
 TLinkvale1::TLinkvale1(Globals& globals, Prompter& prompter, PageOpener& pages, QWidget* parent)
     : QMainWindow(parent), globals_(globals), prompter_(prompter), pages_(pages),
       tables_(state_.records), session_(globals_, state_, tables_, prompter_),
-      options_(globals_, state_, tables_, *this) {
+      options_(globals_, state_, tables_, *this), pickLists_(tables_, state_),
+      folderTiles_(tables_.ClientDataSet13, state_) {
     setObjectName(QStringLiteral("TLinkvale1"));
     setWindowTitle(QStringLiteral("Linkvale 10.1"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/linkvale.svg")));
@@ -91,12 +88,16 @@ TLinkvale1::TLinkvale1(Globals& globals, Prompter& prompter, PageOpener& pages, 
         signOnWindow_->UserID->setText(globals_.SELECT_USER);
         signOnWindow_->Password->clear();
         signOnWindow_->UserID->setFocus();
-        signOnWindow_->exec();
-        return !globals_.CANCEL_FLG;
+        return signOnWindow_->exec() == QDialog::Accepted;
     };
-    session_.steps.ApplyOptions = [this] { options_.ApplyOptions(); };
-    connectTiles();
-    connectFavoritesExchange();
+    OpeningSteps& steps = session_.steps;
+    steps.ApplyOptions = [this] { options_.ApplyOptions(); };
+    pickLists_.fillOpeningSteps(steps);
+    steps.ReloadFolderTiles = [this] { folderTiles_.tableOpened(); };
+    options_.RunBrowser = [this](const QString& url) { RunBrowser(url); };
+    options_.SetGridColor = [this] { SetGridColor(); };
+    buildRooms();
+    applyLook();
 }
 
 TLinkvale1::~TLinkvale1() = default;
@@ -145,7 +146,12 @@ void TLinkvale1::buildTopBar() {
     connect(TNewUserBtn, &QToolButton::clicked, this, &TLinkvale1::TNewUserBtnClick);
     connect(TUserBtn, &QToolButton::clicked, this, &TLinkvale1::TUserBtnClick);
     connect(THelpBtn, &QToolButton::clicked, this, [this] { showHelp(QString()); });
-    connect(TAddBtn, &QToolButton::clicked, this, &TLinkvale1::TAddBtnClick);
+    connect(TAddBtn, &QToolButton::clicked, this, [this] { clickTopBar(&TopBarRole::add); });
+    connect(THTMLBtn, &QToolButton::clicked, this, [this] { clickTopBar(&TopBarRole::source); });
+    connect(ImpFavBtn, &QToolButton::clicked, this,
+            [this] { clickTopBar(&TopBarRole::importButton); });
+    connect(ExpFavBtn, &QToolButton::clicked, this,
+            [this] { clickTopBar(&TopBarRole::exportButton); });
     connect(TOptionBtn, &QToolButton::clicked, this, [this] {
         if (optionsWindow_ == nullptr)
             return;
@@ -159,19 +165,18 @@ void TLinkvale1::buildTabs() {
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
     TabControl1->setTabPosition(QTabWidget::South);
     TabControl1->setDocumentMode(true);
-    TabItem1 = new InternetTab(TabControl1);
-    TabItem2 = new BookmarksTab(TabControl1);
-    TabItem3 = new PasswordsTab(TabControl1);
-    TabItem4 = new ListsTab(TabControl1);
-    TabItem5 = new EmailTab(TabControl1);
-    TabControl1->addTab(TabItem1, QStringLiteral("Internet"));
-    TabControl1->addTab(TabItem2, QStringLiteral("BookMarks"));
-    TabControl1->addTab(TabItem3, QStringLiteral("Passwords"));
-    TabControl1->addTab(TabItem4, QStringLiteral("Lists"));
-    TabControl1->addTab(TabItem5, QStringLiteral("Saved EMail"));
-    const char* names[] = {"TabItem1", "TabItem2", "TabItem3", "TabItem4", "TabItem5"};
-    for (int i = 0; i < TabControl1->count(); ++i)
-        TabControl1->widget(i)->setObjectName(QString::fromLatin1(names[i]));
+    TabItem1 = new InternetTab(pickLists_, TabControl1);
+    TabItem2 = new BookmarksTab(pickLists_, TabControl1);
+    TabItem3 = new PasswordsTab(pickLists_, TabControl1);
+    TabItem4 = new ListsTab(pickLists_, TabControl1);
+    TabItem5 = new EmailTab(pickLists_, TabControl1);
+    // In the order of MainTabId.
+    tabs_ = {TabItem1, TabItem2, TabItem3, TabItem4, TabItem5};
+    const char* captions[] = {"Internet", "BookMarks", "Passwords", "Lists", "Saved EMail"};
+    for (qsizetype i = 0; i < tabs_.size(); ++i) {
+        tabs_[i]->setObjectName(QStringLiteral("TabItem%1").arg(i + 1));
+        TabControl1->addTab(tabs_[i], QString::fromLatin1(captions[i]));
+    }
     setCentralWidget(TabControl1);
     connect(TabControl1, &QTabWidget::currentChanged, this, &TLinkvale1::TabControl1Change);
 }
@@ -195,12 +200,23 @@ void TLinkvale1::buildStatusBar() {
     ProgressBar1->setVisible(false);
     statusBar()->addPermanentWidget(ProgressBar1);
     progress_ = std::make_unique<StatusBarProgress>(*Label1, *ProgressBar1);
+    connect(PopUp5, &QToolButton::clicked, this,
+            [this] { bookmarksRoom_->showFavoritesMenu(PopUp5->mapToGlobal(QPoint(0, 0))); });
     statusBar()->addPermanentWidget(Label2);
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TLinkvale1::Timer1Timer);
     Timer1->start();
     Timer1Timer();
+}
+
+void TLinkvale1::buildRooms() {
+    context_ = std::unique_ptr<RoomContext>(
+        new RoomContext{tables_, globals_, state_, pickLists_, folderTiles_, session_.steps,
+                        session_.openers(), prompter_, *progress_, pages_, *this});
+    bookmarksRoom_ = new BookmarksRoom(*context_, *TabItem1, *TabItem2, this);
+    passwordsRoom_ = new PasswordsRoom(*context_, *TabItem3, *bookmarksRoom_->addresses, this);
+    wireEmailTab(*context_, *TabItem5, *bookmarksRoom_->addresses);
 }
 
 void TLinkvale1::Timer1Timer() {
@@ -290,39 +306,9 @@ void TLinkvale1::attachUserWindows(const UserWindows& windows) {
     usersWindow_ = windows.users;
     updateUserWindow_ = windows.updateUser;
     helpWindow_ = windows.help;
-    addFolderWindow_ = windows.addFolder;
-    if (addFolderWindow_ != nullptr) {
-        addFolderWindow_->targetFolder = [this] { return favorites->shownDirectory(); };
-        addFolderWindow_->applyStyle = [this] {
-            applyStyleFile(state_.STYLE_PATH + state_.STYLE_NAME);
-        };
-        addFolderWindow_->showHelp = [this](const QString& page) { showHelp(page); };
-        favorites->showAddFolderDialog = [this] {
-            addFolderWindow_->exec();
-            return !globals_.CANCEL_FLG;
-        };
-        favorites->enteredFolderName = [this] { return addFolderWindow_->Edit1->text(); };
-    }
-    addUrlWindow_ = windows.addUrl;
-    if (addUrlWindow_ != nullptr)
-        addUrlWindow_->applyStyle = [this] {
-            applyStyleFile(state_.STYLE_PATH + state_.STYLE_NAME);
-        };
     optionsWindow_ = windows.options;
-    importPasswordsWindow_ = windows.importPasswords;
-    exportPasswordsWindow_ = windows.exportPasswords;
-    connectPasswordFiles();
-    if (optionsWindow_ != nullptr) {
-        optionsWindow_->CMBGROUPChange = [this](const QString& group) {
-            state_.records.SETCURGROUP = group;
-        };
-        optionsWindow_->CMBPRIORITYChange = [this](const QString& priority) {
-            state_.records.SETCURPRIORITY = priority;
-        };
-        optionsWindow_->HelpBtnClick = [this] {
-            showHelp(QStringLiteral("set_linkvale_options.htm"));
-        };
-    }
+    bookmarksRoom_->attachWindows(windows.addFolder, windows.addUrl);
+    passwordsRoom_->attachWindows(windows.importPasswords, windows.exportPasswords);
     const auto help = [this](const QString& page) { showHelp(page); };
     signOnWindow_->showHelp = help;
     newUserWindow_->showHelp = help;
@@ -357,23 +343,17 @@ void TLinkvale1::showEvent(QShowEvent* event) {
 }
 
 void TLinkvale1::FormShow() {
-    TabItem1->LayoutInternetTab();
-    TabItem2->LayoutBookMarksTab();
-    TabItem3->LayoutPasswordsTab();
-    TabItem4->LayoutListsTab();
+    for (RecordTab* tab : std::as_const(tabs_))
+        tab->layoutTab();
     if (ChangeUsers() == UserSession::Outcome::Cancelled)
         return;
-    // The scan shows the Favorites folder's tiles before it lists its folders.
-    if (ScanFavorites)
-        ScanFavorites();
-    else
-        favorites->LoadFavoritesTiles(state_.STARTPATH);
-    TabItem1->setSeparatorColor(TNewUserBtn->palette().color(QPalette::ButtonText));
+    for (RecordTab* tab : std::as_const(tabs_))
+        tab->reloadAfterOpening();
+    applyLook();
     if (TabControl1->currentIndex() == 0)
         TabControl1Change();
     else
         TabControl1->setCurrentIndex(0);
-    TabItem2->TabControl2->setCurrentIndex(0);
     if (state_.DSPQCKTPS_FLG && showQuickTips)
         showQuickTips();
 }
@@ -397,6 +377,77 @@ void TLinkvale1::TUserBtnClick() {
     usersWindow_->exec();
 }
 
+void TLinkvale1::applyStyle() {
+    applyStyleFile(state_.STYLE_PATH + state_.STYLE_NAME);
+}
+
+void TLinkvale1::showStatus(const QString& text) {
+    Label1->setText(text);
+    Label1->setVisible(true);
+}
+
+void TLinkvale1::showTab(MainTabId tab) {
+    TabControl1->setCurrentWidget(tabs_.at(static_cast<qsizetype>(tab)));
+}
+
+void TLinkvale1::enableAddButton() {
+    TAddBtn->setEnabled(true);
+}
+
+void TLinkvale1::setDefaultTopBarHandlers(const TopBarRole& handlers) {
+    defaultTopBar_ = handlers;
+}
+
+RecordTab* TLinkvale1::currentTab() const {
+    return tabs_.value(TabControl1->currentIndex());
+}
+
+void TLinkvale1::clickTopBar(TopBarButtonRole TopBarRole::*button) {
+    RecordTab* tab = currentTab();
+    const std::function<void()>& own =
+        tab != nullptr ? (tab->topBarRole().*button).clicked : (defaultTopBar_.*button).clicked;
+    const std::function<void()>& handler = own ? own : (defaultTopBar_.*button).clicked;
+    if (handler)
+        handler();
+}
+
+void TLinkvale1::SetGridColor(int styleIndex) {
+    panelStyle_ = styleIndex > 16 ? QStringLiteral("pushpanel") : QStringLiteral("panelstyle");
+    applyLook();
+}
+
+void TLinkvale1::applyLook() {
+    const TabLook look{QColor::fromRgba(state_.FOLDERTILE_CLR),
+                       QColor::fromRgba(state_.DETAILTILE_CLR), panelStyle_,
+                       TNewUserBtn->palette().color(QPalette::ButtonText)};
+    for (RecordTab* tab : std::as_const(tabs_))
+        tab->applyLook(look);
+}
+
+ProgressReporter& TLinkvale1::progress() {
+    return *progress_;
+}
+
+void TLinkvale1::RunBrowser(const QString& url) {
+    if (optionsWindow_ != nullptr) {
+        QStringList opened = optionsWindow_->noReloadEntries();
+        if (CheckNoReload(opened, url) > 0)
+            return;
+        optionsWindow_->setNoReloadEntries(opened);
+    }
+    if (!url.trimmed().isEmpty()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        // Handed to the desktop, which starts the browser on its own: a
+        // browser that fails to start is its affair, not the window's.
+        pages_.open(url);
+        QApplication::restoreOverrideCursor();
+    }
+    Label2->setVisible(true);
+    Label1->setText(url);
+    Label1->setVisible(true);
+    Label1->repaint();
+}
+
 void TLinkvale1::showHelp(const QString& page) {
     if (!page.isEmpty())
         state_.HELP_FILE = page;
@@ -407,25 +458,8 @@ void TLinkvale1::showHelp(const QString& page) {
 }
 
 void TLinkvale1::FormResize() {
-    switch (TabControl1->currentIndex()) {
-    case 0:
-        TabItem1->LayoutInternetTab();
-        break;
-    case 1:
-        TabItem2->LayoutBookMarksTab();
-        break;
-    case 2:
-        TabItem3->LayoutPasswordsTab();
-        break;
-    case 3:
-        TabItem4->LayoutListsTab();
-        break;
-    case 4:
-        TabItem5->LayoutEMailTab();
-        break;
-    default:
-        break;
-    }
+    if (RecordTab* tab = currentTab())
+        tab->layoutTab();
 }
 
 void TLinkvale1::resizeEvent(QResizeEvent* event) {
@@ -434,23 +468,21 @@ void TLinkvale1::resizeEvent(QResizeEvent* event) {
 }
 
 void TLinkvale1::TabControl1Change() {
-    const int tab = TabControl1->currentIndex();
-    THTMLBtn->setEnabled(tab == 1 || tab == 2 || tab == 4);
-    TAddBtn->setEnabled(tab == 1 || tab == 2);
-    if (tab == 1) {
-        ImpFavBtn->setText(QStringLiteral("Import Favorites"));
-        ImpFavBtn->setToolTip(QStringLiteral(
-            "Import Favorites from Internet Explorer or Edge to Linkvale BookMarks. "));
-        ExpFavBtn->setText(QStringLiteral("Export Favorites"));
-        ExpFavBtn->setToolTip(QStringLiteral(
-            "Export Favorites from Linkvale BookMarks to Internet Explorer or Edge. "));
-    } else if (tab == 2) {
-        ImpFavBtn->setText(QStringLiteral("Import Passwords"));
-        ImpFavBtn->setToolTip(QStringLiteral("Import Passwords from Google Chrome or Microsoft "
-                                             "Edge to Linkvale Password BookMarks. "));
-        ExpFavBtn->setText(QStringLiteral("Export Passwords"));
-        ExpFavBtn->setToolTip(QStringLiteral(
-            "Export Passwords from Linkvale Passwords to Google Chrome or Microsoft Edge. "));
+    RecordTab* tab = currentTab();
+    if (tab == nullptr)
+        return;
+    const TopBarRole& role = tab->topBarRole();
+    const std::pair<QToolButton*, const TopBarButtonRole*> buttons[] = {
+        {TAddBtn, &role.add},
+        {THTMLBtn, &role.source},
+        {ImpFavBtn, &role.importButton},
+        {ExpFavBtn, &role.exportButton}};
+    for (const auto& [button, shown] : buttons) {
+        if (!shown->text.isEmpty())
+            button->setText(shown->text);
+        if (!shown->hint.isEmpty())
+            button->setToolTip(shown->hint);
+        button->setEnabled(shown->enabled);
     }
 }
 

@@ -7,8 +7,12 @@
 #include "platform/prompter.h"
 #include "state/globals.h"
 #include "state/main_window_state.h"
+#include "state/pick_lists.h"
 #include "store/tables.h"
+#include "tiles/folder_tile_lists.h"
+#include "tiles/room_context.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -24,40 +28,36 @@ class QToolButton;
 
 namespace linkvale {
 
+class BookmarksRoom;
 class BookmarksTab;
 class EmailTab;
-class FavoritesExchange;
-class FavoritesView;
-class FolderTree;
-class GroupEditor;
-class SearchEngines;
-class TAddFolder1;
-class TADDUrl1;
-class TSetOptn1;
-class TImpPswd1;
-class TExpPswd1;
-class PasswordFileWindow;
-class PasswordFiles;
-class StatusBarProgress;
-class UrlIntake;
 class InternetTab;
 class ListsTab;
+class PasswordsRoom;
 class PasswordsTab;
+class RecordTab;
+class StatusBarProgress;
+class TAddFolder1;
+class TADDUrl1;
 class TDBLogin1;
+class TExpPswd1;
+class TImpPswd1;
 class TNewUser1;
+class TSetOptn1;
 class TUserUpd1;
 class TUsers1;
 
 // The main window: the top bar, the five tabs and the status bar. It owns the
-// tables and the run-time state, signs users on and composes the tabs, which
-// own their controls.
-class TLinkvale1 : public QMainWindow {
+// tables and the run-time state, signs users on and composes the tabs; each
+// tab's room wires it from the one context the window hands out.
+class TLinkvale1 : public QMainWindow, public ProgramWindow {
     Q_OBJECT
 public:
     TLinkvale1(Globals& globals, Prompter& prompter, PageOpener& pages, QWidget* parent = nullptr);
     ~TLinkvale1() override;
 
-    // The windows built after the main window that it shows itself.
+    // The windows built after the main window that it shows itself or hands
+    // to the rooms.
     struct UserWindows {
         TDBLogin1* signOn = nullptr;
         TNewUser1* newUser = nullptr;
@@ -101,35 +101,14 @@ public:
     QProgressBar* ProgressBar1; // shown during long work
     QTimer* Timer1;
 
-    FolderTree* folderTree = nullptr;
-    GroupEditor* groupEditor = nullptr;
-    SearchEngines* searchEngines = nullptr;
-    FavoritesView* favorites = nullptr;
-    std::unique_ptr<UrlIntake> intake;
-    std::unique_ptr<PasswordFiles> passwordFiles;
-    std::unique_ptr<FavoritesExchange> favoritesExchange;
-
-    // The tile lists of the record tabs (main_window_tiles.cpp)
-    void ReloadFolderTiles();
-    void SetTileListColors();
-    // Gives the tab panels their style; `styleIndex` is the entry chosen in
-    // the options window's style list (-1 when none).
+    // Gives the tabs their tile colours and panel style; `styleIndex` is the
+    // entry chosen in the options window's style list (-1 when none).
     void SetGridColor(int styleIndex = -1);
-    void LoadGroupLists();
-    void LoadPriorityLists();
-    // Opens a web page in the default browser, unless it is in the
-    // do-not-reload list, and shows its address in the status line.
-    void RunBrowser(const QString& url);
-    // Adds the current address where the "Add Url To..." window says.
-    void TAddBtnClick();
     // Hourglass, status text and progress bar for long work.
     ProgressReporter& progress();
 
-    // Routines of rooms built later, run at the first show; empty ones are skipped.
-    std::function<void()> ScanFavorites;
+    // A routine of a room built later, run at the first show when set.
     std::function<void()> showQuickTips;
-    // Adds an address to the list the Lists tab shows.
-    std::function<void(const QString& url)> addListMember;
 
     void FormShow();
     void FormResize();
@@ -139,10 +118,6 @@ public:
     UserSession::Outcome ChangeUsers();
     void TNewUserBtnClick();
     void TUserBtnClick();
-    // Import and export of the Favorites folder, on every tab but Passwords.
-    void ImpFavBtnClick();
-    void ExpFavBtnClick();
-    void showHelp(const QString& page);
     void Timer1Timer();
 
     // Writes and closes every table and lets go of the user's folder; one
@@ -150,11 +125,25 @@ public:
     // closes (and again, doing nothing more, when the program ends).
     void closeAllTables();
 
+    // What the rooms do through the window.
+    void RunBrowser(const QString& url) override;
+    void showHelp(const QString& page) override;
+    void applyStyle() override;
+    void showStatus(const QString& text) override;
+    void showTab(MainTabId tab) override;
+    void enableAddButton() override;
+    void setDefaultTopBarHandlers(const TopBarRole& handlers) override;
+    QWidget& widget() override { return *this; }
+
     Globals& globals() { return globals_; }
     MainWindowState& state() { return state_; }
     Tables& tables() { return tables_; }
     UserSession& session() { return session_; }
     OptionsKeeper& options() { return options_; }
+    RoomContext& context() { return *context_; }
+    FolderTileLists& folderTiles() { return folderTiles_; }
+    BookmarksRoom& bookmarksRoom() { return *bookmarksRoom_; }
+    PasswordsRoom& passwordsRoom() { return *passwordsRoom_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -167,12 +156,11 @@ private:
     void buildTopBar();
     void buildTabs();
     void buildStatusBar();
-    void connectTiles();
-    void connectUrlIntake();
-    void connectPasswordFiles(); // main_window_passwords.cpp
-    void showPasswordFileWindow(PasswordFileWindow* window);
-    void connectFavoritesExchange();
-    void folderTableOpened();
+    void buildRooms();
+    void applyLook();
+    RecordTab* currentTab() const;
+    // Runs the current tab's handler of a top bar button, else the default one.
+    void clickTopBar(TopBarButtonRole TopBarRole::*button);
     QString optionsIniPath() const;
 
     Globals& globals_;
@@ -182,20 +170,25 @@ private:
     Tables tables_;
     UserSession session_;
     OptionsKeeper options_;
+    PickLists pickLists_;
+    FolderTileLists folderTiles_;
+    std::unique_ptr<StatusBarProgress> progress_;
+    std::unique_ptr<RoomContext> context_;
+    QList<RecordTab*> tabs_;
+    TopBarRole defaultTopBar_;
+    QString panelStyle_ = QStringLiteral("panelstyle");
     QString caption_;
     bool shown_ = false;
+
+    BookmarksRoom* bookmarksRoom_ = nullptr;
+    PasswordsRoom* passwordsRoom_ = nullptr;
 
     TDBLogin1* signOnWindow_ = nullptr;
     TNewUser1* newUserWindow_ = nullptr;
     QPointer<TUsers1> usersWindow_;
     QPointer<TUserUpd1> updateUserWindow_;
     QWidget* helpWindow_ = nullptr;
-    TAddFolder1* addFolderWindow_ = nullptr;
-    TADDUrl1* addUrlWindow_ = nullptr;
     TSetOptn1* optionsWindow_ = nullptr;
-    TImpPswd1* importPasswordsWindow_ = nullptr;
-    TExpPswd1* exportPasswordsWindow_ = nullptr;
-    std::unique_ptr<StatusBarProgress> progress_;
 };
 
 } // namespace linkvale

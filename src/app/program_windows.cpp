@@ -26,7 +26,7 @@ ProgramWindows::ProgramWindows(Globals& globals, Prompter& prompter, PageOpener&
     users.signOn = new TDBLogin1(globals, &main);
     shell("TEMailRng1", "Select EMail Range for Display");
     users.help = shell("THelpWin1", "Help with Linkvale");
-    users.options = new TSetOptn1(&main);
+    users.options = new TSetOptn1(main.context(), &main);
     others_.push_back(users.options);
     users.users = main.buildUsersWindow();
     users.updateUser = main.buildUpdateUserWindow();

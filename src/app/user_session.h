@@ -3,6 +3,7 @@
 #include "platform/prompter.h"
 #include "state/globals.h"
 #include "state/main_window_state.h"
+#include "state/opening_steps.h"
 #include "store/table_openers.h"
 #include "store/tables.h"
 #include "store/user_folder_lock.h"
@@ -12,24 +13,6 @@
 #include <optional>
 
 namespace linkvale {
-
-// The routines the opening of a user's tables calls in their place. The rooms
-// that own them fill them in; an empty one is skipped.
-struct OpeningSteps {
-    std::function<void()> LoadListTiles;
-    std::function<void()> LoadListSchedule;
-    std::function<void()> LoadGroupLists;
-    std::function<void()> LoadPriorityLists;
-    std::function<void()> ApplyOptions;
-    std::function<void()> LoadSearchEngineList;
-    std::function<void()> ReloadFolderTiles; // after the folder table opens
-    std::function<void()> LoadFavFolders;
-    std::function<void()> SelectCurrentFolder;
-    std::function<void()> ShowFolderKind;
-    std::function<void()> SetOptions2;
-    std::function<void()> ShowPassword;
-    std::function<void()> SelectEmailRootFolder; // first entry of LISTEMFLDR
-};
 
 // Signing a user on and opening that user's tables. While a user is signed
 // on, the session holds the lock on that user's folder, so a second process

@@ -3,6 +3,7 @@
 #include "analysis/page_analysis_panel.h"
 #include "platform/prompter.h"
 #include "store/table_error.h"
+#include "tiles/choice_boxes.h"
 #include "tiles/editing_panel.h"
 #include "tiles/field_binding.h"
 #include "tiles/folder_chooser.h"
@@ -24,7 +25,8 @@
 
 namespace linkvale {
 
-BookmarksTab::BookmarksTab(QWidget* parent) : RecordTab(QStringLiteral("TileList2"), 3, 4, parent) {
+BookmarksTab::BookmarksTab(PickLists& choices, QWidget* parent)
+    : RecordTab(QStringLiteral("TileList2"), 3, 4, parent), choices_(choices) {
     buildToolBar();
     TabControl2 = new QTabWidget(this);
     TabControl2->setObjectName(QStringLiteral("TabControl2"));
@@ -39,6 +41,32 @@ BookmarksTab::BookmarksTab(QWidget* parent) : RecordTab(QStringLiteral("TileList
     setEditingSide(TabControl2);
     buildPageInformation();
     connect(TabControl2, &QTabWidget::currentChanged, this, &BookmarksTab::TabControl2Change);
+    addStyledPanel(Panel2);
+    addStyledPanel(Panel5);
+    offerGroups(*CMBGROUP, choices.groups);
+    offerPriorities(*CMBPRIORTY, choices.priorities);
+    offerFolders(*LISTUFLDR, choices.folders, BookmarkFolderKinds);
+    TopBarRole& role = topBarRole();
+    role.importButton.text = QStringLiteral("Import Favorites");
+    role.importButton.hint =
+        QStringLiteral("Import Favorites from Internet Explorer or Edge to Linkvale BookMarks. ");
+    role.exportButton.text = QStringLiteral("Export Favorites");
+    role.exportButton.hint =
+        QStringLiteral("Export Favorites from Linkvale BookMarks to Internet Explorer or Edge. ");
+}
+
+void BookmarksTab::reloadAfterOpening() {
+    TabControl2->setCurrentIndex(0);
+    RecordTab::reloadAfterOpening();
+}
+
+QList<QWidget*> BookmarksTab::dropTargets() const {
+    return {tileList(), Panel2, Edit4, Edit5, Memo1};
+}
+
+const QString& BookmarksTab::currentFolder() const {
+    static const QString none;
+    return browser != nullptr ? browser->CURPARENT_FLDR : none;
 }
 
 void BookmarksTab::buildToolBar() {
@@ -205,6 +233,10 @@ void BookmarksTab::attach(Tables& tables, MainWindowState& state, Globals& globa
         {TUAddBtn, TUEditBtn, TUSaveBtn, TUDelBtn, TUUndoBtn, TUIconBtn, TUBackBtn, TUNextBtn});
 
     urls.setBeforePostRule([this](Table& table) { ClientDataSet2BeforePost(table); });
+    // Boxes refilled from the shared choices show this bookmark's values again.
+    connect(&choices_.groups, &PickList::changed, binding, &FieldBinding::refresh);
+    connect(&choices_.priorities, &PickList::changed, this, &BookmarksTab::SyncPriorityCombo);
+    connect(&choices_.folders, &PickList::changed, this, &BookmarksTab::showRecordFolder);
     // While a bookmark is only browsed, the boxes that Save reads but the
     // binding does not fill show its own values: a Save after an edit must
     // not take what they showed for another bookmark.
@@ -264,8 +296,7 @@ void BookmarksTab::ClientDataSet2BeforePost(Table& urls) {
         urls.setField(QStringLiteral("Priority"), CMBPRIORTY->currentText());
     if (urls.text(QStringLiteral("URLIconLoct")).isEmpty())
         urls.setField(QStringLiteral("URLIconLoct"), globals_->ICONURL_FILE);
-    SetRecordFolder(urls, chosenFolder(*LISTUFLDR),
-                    parentFolderList ? parentFolderList() : QList<FolderListEntry>(),
+    SetRecordFolder(urls, chosenFolder(*LISTUFLDR), choices_.folders.entries(),
                     QStringLiteral("ABC"), {QStringLiteral("ParentFldr")},
                     folderSeparator(*state_));
     urls.setField(QStringLiteral("LastUpdated"), state_->records.now());

@@ -2,6 +2,7 @@
 
 #include "state/globals.h"
 #include "state/main_window_state.h"
+#include "state/pick_lists.h"
 #include "store/record_folder.h"
 #include "store/tables.h"
 #include "tiles/record_tab.h"
@@ -29,12 +30,20 @@ class RecordEditor;
 class BookmarksTab : public RecordTab {
     Q_OBJECT
 public:
-    explicit BookmarksTab(QWidget* parent = nullptr);
+    explicit BookmarksTab(PickLists& choices, QWidget* parent = nullptr);
 
     // Binds the tab to the bookmark table and the run-time state.
     void attach(Tables& tables, MainWindowState& state, Globals& globals, Prompter& prompter);
 
     void LayoutBookMarksTab();
+    void layoutTab() override { LayoutBookMarksTab(); }
+    // The first user's bookmarks show on the "Page Information" page.
+    void reloadAfterOpening() override;
+    // The widgets that take addresses dropped on them as new bookmarks.
+    QList<QWidget*> dropTargets() const;
+    // The folder the BookMarks tab is in; the folder tiles of every tab are
+    // that folder's sub-folders.
+    const QString& currentFolder() const;
     void TabControl2Change();
 
     // Loaders of TileList2
@@ -55,8 +64,6 @@ public:
     // bookmark is being edited or added and the chooser holds the choice made.
     void showRecordFolder();
 
-    // The Internet tab's parent folder list, which the folder step reads.
-    std::function<QList<FolderListEntry>()> parentFolderList;
     std::function<void(const QString&)> RunBrowser;
 
     RecordBrowser* browser = nullptr;
@@ -100,6 +107,7 @@ private:
     void buildPageInformation();
     void bookmarkChosen();
 
+    PickLists& choices_;
     Tables* tables_ = nullptr;
     MainWindowState* state_ = nullptr;
     Globals* globals_ = nullptr;

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "store/record_folder.h"
+
 #include <QString>
 
 namespace linkvale {
-
-// The folder kinds (BookOrEMail) each tab shows.
-inline const QString BookmarkFolderKinds = QStringLiteral("ABC");
-inline const QString PasswordFolderKinds = QStringLiteral("ACDP");
-inline const QString EmailFolderKinds = QStringLiteral("ADE");
 
 // The three kind check boxes of the Internet tab.
 struct KindChecks {

@@ -27,8 +27,11 @@ QString pairFilter(const QString& parentField, const QString& parent, const QStr
 } // namespace
 
 FolderTree::FolderTree(InternetTab& tab, Tables& tables, MainWindowState& state, Prompter& prompter,
-                       QObject* parent)
-    : QObject(parent), tab_(tab), tables_(tables), state_(state), prompter_(prompter) {
+                       FolderList& folders, QObject* parent)
+    : QObject(parent), tab_(tab), tables_(tables), state_(state), prompter_(prompter),
+      folders_(folders) {
+    connect(&folders_, &PickList::changed, this, &FolderTree::showFolderList);
+    connect(&folders_, &FolderList::pointed, this, &FolderTree::pointAt);
     tab_.CMBEdit1->installEventFilter(this);
     tab_.CMBEdit1->lineEdit()->installEventFilter(this);
     tab_.LISTPTFLDR->installEventFilter(this);
@@ -67,61 +70,33 @@ bool FolderTree::isInserting() const {
 }
 
 void FolderTree::LoadFavFolders() {
-    {
-        ScopedFlag quiet(state_.records.SKIP_FLG);
-        const QString typed = tab_.CMBEdit1->currentText();
-        tab_.CMBEdit1->clear();
-        tab_.CMBEdit1->setEditText(typed);
-        tab_.LISTPTFLDR->clear();
-        parentEntries_.clear();
+    folders_.reload();
+}
 
-        const QString root = QStringLiteral(".");
-        parentEntries_.append({root, root, 0, 0, QString()});
-        tab_.LISTPTFLDR->addItem(root);
-        QStringList bookmarkEntries{root};
-        QStringList passwordEntries{root};
-        QStringList emailEntries{root};
-
-        const Table& folders = tables_.ClientDataSet13;
-        if (folders.isOpen()) {
-            const int id = folders.fieldIndex(QStringLiteral("ID"));
-            const int parent = folders.fieldIndex(QStringLiteral("ParentFldr"));
-            const int folder = folders.fieldIndex(QStringLiteral("Folder"));
-            const int parentId = folders.fieldIndex(QStringLiteral("PrntFolderID"));
-            const int kind = folders.fieldIndex(QStringLiteral("BookOrEMail"));
-            QStringList names;
-            folders.forEachRecord([&](const Table::RecordView& record) {
-                const QString name = record.text(folder);
-                if (name.isEmpty())
-                    return;
-                const QString text = record.text(parent) + separator() + name;
-                const QString letter = record.text(kind);
-                parentEntries_.append({text, name, record.field(parentId).toLongLong(),
-                                       record.field(id).toLongLong(), letter});
-                names.append(name);
-                const auto offer = [&](QStringList& entries, const QString& kinds) {
-                    if (!letter.isEmpty() && kinds.contains(letter))
-                        entries.append(text);
-                };
-                offer(bookmarkEntries, BookmarkFolderKinds);
-                offer(passwordEntries, PasswordFolderKinds);
-                offer(emailEntries, EmailFolderKinds);
-            });
-            for (const FolderListEntry& entry : std::as_const(parentEntries_).mid(1))
-                tab_.LISTPTFLDR->addItem(entry.text);
-            tab_.CMBEdit1->addItems(names);
-            tab_.CMBEdit1->setCurrentIndex(-1);
-            tab_.CMBEdit1->setEditText(typed);
-        }
-        const std::pair<QListWidget*, const QStringList*> choosers[] = {
-            {LISTUFLDR, &bookmarkEntries},
-            {LISTPASFLDR, &passwordEntries},
-            {LISTEMFLDR, &emailEntries}};
-        for (const auto& [chooser, entries] : choosers)
-            if (chooser != nullptr)
-                refillFolderChooser(*chooser, *entries);
+void FolderTree::showFolderList() {
+    ScopedFlag quiet(state_.records.SKIP_FLG);
+    const QString typed = tab_.CMBEdit1->currentText();
+    tab_.CMBEdit1->clear();
+    tab_.CMBEdit1->setEditText(typed);
+    tab_.LISTPTFLDR->clear();
+    QStringList names; // every folder's own name, "." left out
+    for (const FolderListEntry& entry : folders_.entries()) {
+        tab_.LISTPTFLDR->addItem(entry.text);
+        if (tab_.LISTPTFLDR->count() > 1)
+            names.append(entry.folder);
     }
-    emit folderListsLoaded();
+    if (tables_.ClientDataSet13.isOpen()) {
+        tab_.CMBEdit1->addItems(names);
+        tab_.CMBEdit1->setCurrentIndex(-1);
+        tab_.CMBEdit1->setEditText(typed);
+    }
+}
+
+void FolderTree::pointAt(const QString& folder) {
+    const QList<FolderListEntry>& entries = parentEntries();
+    for (qsizetype row = 0; row < entries.size(); ++row)
+        if (entries[row].folder == folder)
+            tab_.LISTPTFLDR->setCurrentRow(static_cast<int>(row));
 }
 
 void FolderTree::SelectCurrentFolder() {
@@ -135,8 +110,8 @@ void FolderTree::SelectCurrentFolder() {
         prompter_.error(e.message());
         return;
     }
-    for (int row = 0; row < parentEntries_.size(); ++row) {
-        const QString& text = parentEntries_[row].text;
+    for (int row = 0; row < parentEntries().size(); ++row) {
+        const QString& text = parentEntries()[row].text;
         const qsizetype at = text.indexOf(separator());
         const QString parent = at < 0 ? QString() : text.left(at).trimmed();
         if (parent == name) {
@@ -163,10 +138,10 @@ void FolderTree::LISTPTFLDRClick() {
     const int row = tab_.LISTPTFLDR->currentRow();
     Table& folders = tables_.ClientDataSet13;
     // While a folder is added or edited, a click only chooses the parent.
-    if (row <= 0 || row >= parentEntries_.size() || !folders.isOpen() ||
+    if (row <= 0 || row >= parentEntries().size() || !folders.isOpen() ||
         folders.state() != Table::State::Browsing)
         return;
-    const QString& text = parentEntries_[row].text;
+    const QString& text = parentEntries()[row].text;
     const qsizetype at = text.indexOf(state_.FILE_DELIM);
     const QString parent = text.left(at).trimmed();
     const QString folder = text.mid(at + state_.FILE_DELIM.size()).trimmed();
@@ -261,8 +236,8 @@ void FolderTree::SaveFolder() {
         if (inserting) {
             const int row = tab_.LISTPTFLDR->currentRow();
             const bool chosen =
-                row > 0 && row < parentEntries_.size() && tab_.LISTPTFLDR->item(row)->isSelected();
-            const FolderListEntry parentEntry = chosen ? parentEntries_[row] : FolderListEntry{};
+                row > 0 && row < parentEntries().size() && tab_.LISTPTFLDR->item(row)->isSelected();
+            const FolderListEntry parentEntry = chosen ? parentEntries()[row] : FolderListEntry{};
             const QString newParent = chosen ? parentEntry.folder : QString();
             if (folders.countWhere(pairFilter(QStringLiteral("ParentFldr"), newParent, name)) > 0) {
                 prompter_.warning(QStringLiteral("The Folder ") + name +
@@ -289,9 +264,9 @@ void FolderTree::SaveFolder() {
 void FolderTree::deleteFolder() {
     const int row = tab_.LISTPTFLDR->currentRow();
     // Nothing is deleted without a folder chosen; "." is not a folder.
-    if (row <= 0 || row >= parentEntries_.size() || !tab_.LISTPTFLDR->item(row)->isSelected())
+    if (row <= 0 || row >= parentEntries().size() || !tab_.LISTPTFLDR->item(row)->isSelected())
         return;
-    const FolderListEntry entry = parentEntries_[row];
+    const FolderListEntry entry = parentEntries()[row];
     const QString folder = entry.folder;
     QString parent = entry.text.trimmed();
     const qsizetype at = parent.indexOf(state_.FILE_DELIM);
@@ -351,7 +326,7 @@ bool FolderTree::holdsFolders(const QString& folder) const {
 
 int FolderTree::TopFolderID(const QString& name) const {
     const QString text = separator() + name;
-    for (const FolderListEntry& entry : parentEntries_.mid(1))
+    for (const FolderListEntry& entry : parentEntries().mid(1))
         if (entry.text == text)
             return static_cast<int>(entry.id);
     return -1;

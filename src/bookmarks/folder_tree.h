@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/main_window_state.h"
+#include "state/pick_lists.h"
 #include "store/record_folder.h"
 #include "store/tables.h"
 
@@ -26,13 +27,9 @@ class Prompter;
 class FolderTree : public QObject {
     Q_OBJECT
 public:
+    // The tab's folder name box and parent list offer the shared folder list.
     FolderTree(InternetTab& tab, Tables& tables, MainWindowState& state, Prompter& prompter,
-               QObject* parent = nullptr);
-
-    // The folder choosers of the record tabs.
-    QListWidget* LISTUFLDR = nullptr;
-    QListWidget* LISTPASFLDR = nullptr;
-    QListWidget* LISTEMFLDR = nullptr;
+               FolderList& folders, QObject* parent = nullptr);
 
     // Refills the folder tiles of the record tabs.
     std::function<void()> ReloadFolderTiles;
@@ -58,15 +55,13 @@ public:
     int TopFolderID(const QString& name) const;
 
     // The parent list's entries with what each keeps of its folder.
-    const QList<FolderListEntry>& parentEntries() const { return parentEntries_; }
-
-signals:
-    // The folder lists were refilled. A chooser keeps the entry chosen in it
-    // while that is still offered; its tab puts it back on the current
-    // record's folder where that is what the next Save has to write.
-    void folderListsLoaded();
+    const QList<FolderListEntry>& parentEntries() const { return folders_.entries(); }
 
 private:
+    // Refills the name box and the parent list from the shared folder list.
+    void showFolderList();
+    // Selects a folder's entry in the parent list.
+    void pointAt(const QString& folder);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void chooseFolderMode();
     QString separator() const { return folderSeparator(state_); }
@@ -76,7 +71,7 @@ private:
     Tables& tables_;
     MainWindowState& state_;
     Prompter& prompter_;
-    QList<FolderListEntry> parentEntries_;
+    FolderList& folders_;
 };
 
 } // namespace linkvale

@@ -1,5 +1,6 @@
 #include "bookmarks/internet_tab.h"
 
+#include "tiles/choice_boxes.h"
 #include "tiles/editing_panel.h"
 
 #include <QCheckBox>
@@ -35,11 +36,27 @@ QFrame* dividingLine(EditingPanel& panel, const QString& name, int top) {
 
 } // namespace
 
-InternetTab::InternetTab(QWidget* parent) : RecordTab(QStringLiteral("TileList1"), 3, 4, parent) {
+InternetTab::InternetTab(PickLists& choices, QWidget* parent)
+    : RecordTab(QStringLiteral("TileList1"), 3, 4, parent) {
     buildToolBar();
     Panel1 = new EditingPanel(QStringLiteral("Panel1"));
     setEditingSide(Panel1->inScrollArea(480, 502));
     buildPanel();
+    addStyledPanel(Panel1);
+    offerGroups(*CMBGROUP1, choices.groups);
+    // Add takes an address only once a shortcut has been opened.
+    topBarRole().add.enabled = false;
+    topBarRole().source.enabled = false;
+}
+
+QString InternetTab::chosenGroup() const {
+    return CMBGROUP1->currentIndex() >= 0 ? CMBGROUP1->itemText(CMBGROUP1->currentIndex())
+                                          : QString();
+}
+
+void InternetTab::applyLook(const TabLook& look) {
+    RecordTab::applyLook(look);
+    setSeparatorColor(look.captionColor);
 }
 
 void InternetTab::buildToolBar() {

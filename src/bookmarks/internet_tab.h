@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/pick_lists.h"
 #include "tiles/record_tab.h"
 
 #include <functional>
@@ -20,7 +21,7 @@ class EditingPanel;
 class InternetTab : public RecordTab {
     Q_OBJECT
 public:
-    explicit InternetTab(QWidget* parent = nullptr);
+    explicit InternetTab(PickLists& choices, QWidget* parent = nullptr);
 
     // The entries of the mode box; the toolbar acts on the table of the one shown.
     static inline const QString FolderMode = QStringLiteral("Add Folders");
@@ -39,6 +40,11 @@ public:
     void connectModeActions(const QString& mode, QObject* context, const ModeActions& actions);
 
     void LayoutInternetTab();
+    void layoutTab() override { LayoutInternetTab(); }
+    void applyLook(const TabLook& look) override;
+    // The group chosen in the group box, empty when none is: new records
+    // dropped on the other tabs take it.
+    QString chosenGroup() const;
     // The dividing lines take the colour of the top bar's captions.
     void setSeparatorColor(const QColor& color);
 

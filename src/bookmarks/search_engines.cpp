@@ -46,9 +46,10 @@ public:
 } // namespace
 
 SearchEngines::SearchEngines(InternetTab& tab, Tables& tables, MainWindowState& state,
-                             Prompter& prompter, QObject* parent)
-    : QObject(parent), tab_(tab), tables_(tables), state_(state), prompter_(prompter),
+                             Prompter& prompter, SearchEngineList& list, QObject* parent)
+    : QObject(parent), tab_(tab), tables_(tables), state_(state), prompter_(prompter), list_(list),
       binding_(new FieldBinding(tables.ClientDataSet12, this)) {
+    connect(&list_, &PickList::changed, this, &SearchEngines::showEngineList);
     binding_->reportError = [this](const QString& message) { prompter_.error(message); };
     binding_->bind(tab_.EditSearchURL, QStringLiteral("SearchURL"));
     binding_->bind(tab_.Edit3, QStringLiteral("Description"));
@@ -161,34 +162,28 @@ void SearchEngines::giveWellKnownIcons() {
 
 void SearchEngines::LoadSearchEngineList() {
     giveWellKnownIcons();
+    list_.reload();
+}
+
+void SearchEngines::showEngineList() {
     QComboBox* box = tab_.CMBSEARCHENG;
     const QSignalBlocker quiet(box);
     box->setUpdatesEnabled(false);
     box->clear();
     int selected = -1;
-    const Table& table = engines();
-    if (table.isOpen()) {
+    if (engines().isOpen()) {
         const qint64 current = currentId();
-        const int idField = table.fieldIndex(QStringLiteral("ID"));
-        const int nameField = table.fieldIndex(QStringLiteral("SearchName"));
-        const int urlField = table.fieldIndex(QStringLiteral("SearchURL"));
-        const int iconField = table.fieldIndex(QStringLiteral("SearchIcon"));
         const qreal ratio = box->devicePixelRatioF();
-        table.forEachRecord([&](const Table::RecordView& engine) {
-            const QString url = engine.text(urlField);
-            if (url.trimmed().isEmpty())
-                return;
-            const qint64 id = engine.field(idField).toLongLong();
-            const QPixmap picture =
-                PictureCache::shared().scaled(engine.text(iconField), kIconSize, ratio);
+        for (const SearchEngineList::Engine& engine : list_.engines()) {
+            const QPixmap picture = PictureCache::shared().scaled(engine.icon, kIconSize, ratio);
             const int at = box->count();
             box->addItem(picture.isNull() ? QIcon() : QIcon(picture),
-                         searchEngineEntryText(engine.text(nameField)));
-            box->setItemData(at, id, IdRole);
-            box->setItemData(at, url, UrlRole);
-            if (id == current)
+                         searchEngineEntryText(engine.name));
+            box->setItemData(at, engine.id, IdRole);
+            box->setItemData(at, engine.url, UrlRole);
+            if (engine.id == current)
                 selected = at;
-        });
+        }
     }
     // The entry of the engine the boxes show is the one selected.
     box->setCurrentIndex(selected);

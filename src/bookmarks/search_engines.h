@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/main_window_state.h"
+#include "state/pick_lists.h"
 #include "store/tables.h"
 
 #include <QObject>
@@ -37,12 +38,14 @@ public:
     static constexpr int UrlRole = Qt::UserRole + 1;
     static constexpr int EntryHeight = 25;
 
+    // The list box offers the shared search engine list.
     SearchEngines(InternetTab& tab, Tables& tables, MainWindowState& state, Prompter& prompter,
-                  QObject* parent = nullptr);
+                  SearchEngineList& list, QObject* parent = nullptr);
 
     // Opens an engine's address in the browser.
     std::function<void(const QString&)> RunBrowser;
 
+    // Gives the well-known engines their icons and reloads the shared list.
     void LoadSearchEngineList();
     void AddSearchEngineUrl(const QString& url, const QString& name, const QString& icon);
     void SaveSearchEngine();
@@ -64,6 +67,8 @@ public:
     void Edit30DblClick();
 
 private:
+    // Refills the list box; the entry of the engine the boxes show is selected.
+    void showEngineList();
     bool eventFilter(QObject* watched, QEvent* event) override;
     Table& engines() const { return tables_.ClientDataSet12; }
     bool hasRecord() const;
@@ -88,6 +93,7 @@ private:
     Tables& tables_;
     MainWindowState& state_;
     Prompter& prompter_;
+    SearchEngineList& list_;
     FieldBinding* binding_;
 };
 

@@ -1,5 +1,6 @@
 #include "email/email_tab.h"
 
+#include "tiles/choice_boxes.h"
 #include "tiles/editing_panel.h"
 #include "tiles/layout_rules.h"
 
@@ -15,11 +16,21 @@
 
 namespace linkvale {
 
-EmailTab::EmailTab(QWidget* parent) : RecordTab(QStringLiteral("TileList5"), 3, 3, parent) {
+EmailTab::EmailTab(PickLists& choices, QWidget* parent)
+    : RecordTab(QStringLiteral("TileList5"), 3, 3, parent) {
     buildToolBar();
     Panel6 = new EditingPanel(QStringLiteral("Panel6"));
     setEditingSide(Panel6->inScrollArea(520, 580));
     buildPanel();
+    addStyledPanel(Panel6);
+    offerGroups(*CMBGROUP4, choices.groups);
+    offerPriorities(*CMBPRIORTY4, choices.priorities);
+    offerFolders(*LISTEMFLDR, choices.folders, EmailFolderKinds);
+    topBarRole().add.enabled = false;
+}
+
+QList<QWidget*> EmailTab::bookmarkDropTargets() const {
+    return {Edit19};
 }
 
 void EmailTab::buildToolBar() {

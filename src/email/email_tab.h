@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/pick_lists.h"
 #include "tiles/record_tab.h"
 
 class QComboBox;
@@ -18,9 +19,12 @@ class EditingPanel;
 class EmailTab : public RecordTab {
     Q_OBJECT
 public:
-    explicit EmailTab(QWidget* parent = nullptr);
+    explicit EmailTab(PickLists& choices, QWidget* parent = nullptr);
 
     void LayoutEMailTab();
+    void layoutTab() override { LayoutEMailTab(); }
+    // The widgets of this tab that take dropped addresses as new bookmarks.
+    QList<QWidget*> bookmarkDropTargets() const;
 
     QToolButton* TEAddBtn;
     QToolButton* TEEditBtn;

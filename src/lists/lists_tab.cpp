@@ -1,5 +1,6 @@
 #include "lists/lists_tab.h"
 
+#include "tiles/choice_boxes.h"
 #include "tiles/editing_panel.h"
 #include "tiles/layout_rules.h"
 
@@ -15,11 +16,17 @@
 
 namespace linkvale {
 
-ListsTab::ListsTab(QWidget* parent) : RecordTab(QStringLiteral("TileList4"), 3, 3, parent) {
+ListsTab::ListsTab(PickLists& choices, QWidget* parent)
+    : RecordTab(QStringLiteral("TileList4"), 3, 3, parent) {
     buildToolBar();
     Panel4 = new EditingPanel(QStringLiteral("Panel4"));
     setEditingSide(Panel4->inScrollArea(520, 480));
     buildPanel();
+    addStyledPanel(Panel4);
+    offerGroups(*CMBGROUP3, choices.groups);
+    offerPriorities(*CMBPRIORTY3, choices.priorities);
+    topBarRole().add.enabled = false;
+    topBarRole().source.enabled = false;
 }
 
 void ListsTab::buildToolBar() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/pick_lists.h"
 #include "tiles/record_tab.h"
 
 class QCheckBox;
@@ -18,9 +19,10 @@ class EditingPanel;
 class ListsTab : public RecordTab {
     Q_OBJECT
 public:
-    explicit ListsTab(QWidget* parent = nullptr);
+    explicit ListsTab(PickLists& choices, QWidget* parent = nullptr);
 
     void LayoutListsTab();
+    void layoutTab() override { LayoutListsTab(); }
 
     QToolButton* TLAddBtn;
     QToolButton* TLEditBtn;

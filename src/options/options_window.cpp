@@ -1,6 +1,7 @@
 #include "options/options_window.h"
 
 #include "platform/dialog_parts.h"
+#include "tiles/choice_boxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,7 +14,7 @@
 
 namespace linkvale {
 
-TSetOptn1::TSetOptn1(QWidget* parent) : QDialog(parent) {
+TSetOptn1::TSetOptn1(RoomContext& context, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TSetOptn1"));
     setWindowTitle(QStringLiteral("Linkvale Options"));
 
@@ -61,19 +62,17 @@ TSetOptn1::TSetOptn1(QWidget* parent) : QDialog(parent) {
 
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this, [this] {
-        if (HelpBtnClick)
-            HelpBtnClick();
-    });
-    // Only a choice of the user's counts: refills block the boxes' signals.
-    connect(CMBGROUP, &QComboBox::textActivated, this, [this](const QString& group) {
-        if (CMBGROUPChange)
-            CMBGROUPChange(group);
-    });
-    connect(CMBPRIORITY, &QComboBox::textActivated, this, [this](const QString& priority) {
-        if (CMBPRIORITYChange)
-            CMBPRIORITYChange(priority);
-    });
+    connect(HelpBtn, &QPushButton::clicked, this,
+            [&context] { context.program.showHelp(QStringLiteral("set_linkvale_options.htm")); });
+    offerGroups(*CMBGROUP, context.pickLists.groups);
+    offerPriorities(*CMBPRIORITY, context.pickLists.priorities);
+    // A new default add group or priority takes effect at once. Only a
+    // choice of the user's counts: refills block the boxes' signals.
+    RecordRuleState& rules = context.state.records;
+    connect(CMBGROUP, &QComboBox::textActivated, this,
+            [&rules](const QString& group) { rules.SETCURGROUP = group; });
+    connect(CMBPRIORITY, &QComboBox::textActivated, this,
+            [&rules](const QString& priority) { rules.SETCURPRIORITY = priority; });
 }
 
 QStringList TSetOptn1::noReloadEntries() const {

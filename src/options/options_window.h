@@ -1,9 +1,9 @@
 #pragma once
 
+#include "tiles/room_context.h"
+
 #include <QDialog>
 #include <QList>
-
-#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -20,7 +20,7 @@ namespace linkvale {
 class TSetOptn1 : public QDialog {
     Q_OBJECT
 public:
-    explicit TSetOptn1(QWidget* parent = nullptr);
+    explicit TSetOptn1(RoomContext& context, QWidget* parent = nullptr);
 
     QTabWidget* TabControl1;
     QComboBox* CMBGROUP;
@@ -31,11 +31,6 @@ public:
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
     QPushButton* HelpBtn;
-
-    // A new default add group or priority takes effect at once.
-    std::function<void(const QString&)> CMBGROUPChange;
-    std::function<void(const QString&)> CMBPRIORITYChange;
-    std::function<void()> HelpBtnClick;
 
     // The do-not-reload list's texts, and putting changed texts back.
     QStringList noReloadEntries() const;

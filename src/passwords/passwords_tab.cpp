@@ -2,6 +2,7 @@
 
 #include "platform/prompter.h"
 #include "store/password_scrambler.h"
+#include "tiles/choice_boxes.h"
 #include "tiles/editing_panel.h"
 #include "tiles/field_binding.h"
 #include "tiles/folder_chooser.h"
@@ -23,11 +24,32 @@
 
 namespace linkvale {
 
-PasswordsTab::PasswordsTab(QWidget* parent) : RecordTab(QStringLiteral("TileList3"), 3, 3, parent) {
+PasswordsTab::PasswordsTab(PickLists& choices, QWidget* parent)
+    : RecordTab(QStringLiteral("TileList3"), 3, 3, parent), choices_(choices) {
     buildToolBar();
     Panel3 = new EditingPanel(QStringLiteral("Panel3"));
     setEditingSide(Panel3->inScrollArea(520, 560));
     buildPanel();
+    addStyledPanel(Panel3);
+    offerGroups(*CMBGROUP2, choices.groups);
+    offerPriorities(*CMBPRIORTY2, choices.priorities);
+    offerFolders(*LISTPASFLDR, choices.folders, PasswordFolderKinds);
+    TopBarRole& role = topBarRole();
+    role.importButton.text = QStringLiteral("Import Passwords");
+    role.importButton.hint = QStringLiteral(
+        "Import Passwords from Google Chrome or Microsoft Edge to Linkvale Password BookMarks. ");
+    role.exportButton.text = QStringLiteral("Export Passwords");
+    role.exportButton.hint = QStringLiteral(
+        "Export Passwords from Linkvale Passwords to Google Chrome or Microsoft Edge. ");
+}
+
+QList<QWidget*> PasswordsTab::dropTargets() const {
+    return {tileList(), Panel3, Edit9, Edit11, Edit12, Memo2};
+}
+
+const QString& PasswordsTab::currentFolder() const {
+    static const QString none;
+    return browser != nullptr ? browser->CURPARENT_FLDR : none;
 }
 
 void PasswordsTab::buildToolBar() {
@@ -179,6 +201,10 @@ void PasswordsTab::attach(Tables& tables, MainWindowState& state, Globals& globa
     // While a record is only browsed the folder chooser, which Save reads but
     // the binding does not fill, shows the record's own folder.
     passwords.addListener([this] { showRecordFolder(); });
+    // Boxes refilled from the shared choices show this record's values again.
+    connect(&choices_.groups, &PickList::changed, binding, &FieldBinding::refresh);
+    connect(&choices_.priorities, &PickList::changed, binding, &FieldBinding::refresh);
+    connect(&choices_.folders, &PickList::changed, this, &PasswordsTab::showRecordFolder);
 }
 
 void PasswordsTab::showRecordFolder() {
@@ -222,9 +248,8 @@ void PasswordsTab::ClientDataSet3BeforePost(Table& passwords) {
         passwordScrambler().ConvertPassword(passwordToStore ? *passwordToStore : Edit14->text()));
     if (passwords.text(QStringLiteral("PassIconLoct")).isEmpty())
         passwords.setField(QStringLiteral("PassIconLoct"), globals_->ICONURL_FILE);
-    SetRecordFolder(passwords, chosenFolder(*LISTPASFLDR),
-                    parentFolderList ? parentFolderList() : QList<FolderListEntry>(),
-                    QStringLiteral("ACDP"), {QStringLiteral("ParentFolder")},
+    SetRecordFolder(passwords, chosenFolder(*LISTPASFLDR), choices_.folders.entries(),
+                    PasswordFolderKinds, {QStringLiteral("ParentFolder")},
                     folderSeparator(*state_));
     passwords.setField(QStringLiteral("LastUpdated"), state_->records.now());
 }

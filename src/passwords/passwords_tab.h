@@ -2,6 +2,7 @@
 
 #include "state/globals.h"
 #include "state/main_window_state.h"
+#include "state/pick_lists.h"
 #include "store/record_folder.h"
 #include "store/tables.h"
 #include "tiles/record_tab.h"
@@ -27,12 +28,17 @@ class RecordEditor;
 class PasswordsTab : public RecordTab {
     Q_OBJECT
 public:
-    explicit PasswordsTab(QWidget* parent = nullptr);
+    explicit PasswordsTab(PickLists& choices, QWidget* parent = nullptr);
 
     // Binds the tab to the password table and the run-time state.
     void attach(Tables& tables, MainWindowState& state, Globals& globals, Prompter& prompter);
 
     void LayoutPasswordsTab();
+    void layoutTab() override { LayoutPasswordsTab(); }
+    // The widgets that take addresses dropped on them as new log-in records.
+    QList<QWidget*> dropTargets() const;
+    // The folder the Passwords tab is in; empty at the top level.
+    const QString& currentFolder() const;
 
     // Loaders of TileList3
     void LoadPasswordFolderTiles();
@@ -47,7 +53,6 @@ public:
     void ClientDataSet3BeforePost(Table& passwords);
     void Edit31Change();
 
-    std::function<QList<FolderListEntry>()> parentFolderList;
     std::function<void(const QString&)> RunBrowser;
     // Shows the current record's plain password in the password box and its
     // folder in the folder chooser.
@@ -102,6 +107,7 @@ private:
     void buildToolBar();
     void buildPanel();
 
+    PickLists& choices_;
     Tables* tables_ = nullptr;
     MainWindowState* state_ = nullptr;
     Globals* globals_ = nullptr;

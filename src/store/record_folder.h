@@ -9,6 +9,11 @@
 
 namespace linkvale {
 
+// The folder kinds (BookOrEMail) each tab shows.
+inline const QString BookmarkFolderKinds = QStringLiteral("ABC");
+inline const QString PasswordFolderKinds = QStringLiteral("ACDP");
+inline const QString EmailFolderKinds = QStringLiteral("ADE");
+
 // One entry of the Internet tab's parent folder list: what a record's folder
 // step needs to know of a folder besides the entry's text.
 struct FolderListEntry {

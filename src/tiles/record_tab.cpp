@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QSplitter>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -47,6 +48,16 @@ QToolButton* RecordTab::addToolButton(const QString& name, const QString& icon,
     button->setAutoRaise(true);
     toolBar_->addWidget(button);
     return button;
+}
+
+void RecordTab::applyLook(const TabLook& look) {
+    tiles_->setFillColor(look.tileFill, look.tileFill);
+    tiles_->setTextColors(look.tileText, look.tileText);
+    for (QWidget* panel : std::as_const(styledPanels_)) {
+        panel->setProperty("panelStyle", look.panelStyle);
+        panel->style()->unpolish(panel);
+        panel->style()->polish(panel);
+    }
 }
 
 void RecordTab::setEditingSide(QWidget* side) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "tiles/main_tab.h"
+
+#include <QList>
 #include <QWidget>
 
 class QSplitter;
@@ -12,25 +15,38 @@ class TileList;
 
 // What every main tab shares: its tile list on the left and, divided from it
 // by a splitter, a toolbar over the tab's editing side.
-class RecordTab : public QWidget {
+class RecordTab : public QWidget, public MainTab {
     Q_OBJECT
 public:
     RecordTab(const QString& tileListName, int rows, int columns, QWidget* parent = nullptr);
+
+    TopBarRole& topBarRole() override { return topBarRole_; }
+    // The tile colours, and the panel style on the panels the tab styles.
+    void applyLook(const TabLook& look) override;
+    void reloadAfterOpening() override { emit openingFinished(); }
 
     TileList* tileList() const { return tiles_; }
     QToolBar* toolBar() const { return toolBar_; }
     QSplitter* splitter() const { return splitter_; }
 
+signals:
+    // The first user's tables are open: the tab's room loads what it shows.
+    void openingFinished();
+
 protected:
     // A picture-only toolbar button with its hint.
     QToolButton* addToolButton(const QString& name, const QString& icon, const QString& hint);
     void setEditingSide(QWidget* side);
+    // A panel that wears the panel style the options choose.
+    void addStyledPanel(QWidget* panel) { styledPanels_.append(panel); }
 
 private:
     TileList* tiles_;
     QToolBar* toolBar_;
     QSplitter* splitter_;
     QWidget* right_;
+    QList<QWidget*> styledPanels_;
+    TopBarRole topBarRole_;
 };
 
 } // namespace linkvale

@@ -1,3 +1,4 @@
+#include "bookmarks/bookmarks_room.h"
 #include "browsing_fixture.h"
 
 #include "app/users_dialog.h"
@@ -62,7 +63,7 @@ public:
         engines.setField(QStringLiteral("SearchName"), QStringLiteral("Finder"));
         engines.setField(QStringLiteral("SearchURL"), QStringLiteral("https://find.example/?q="));
         engines.post();
-        main().searchEngines->LoadSearchEngineList();
+        main().bookmarksRoom().searchEngines->LoadSearchEngineList();
         setMode(InternetTab::SearchEngineMode);
         QComboBox& list = *internet().CMBSEARCHENG;
         list.setCurrentIndex(list.findText(QStringLiteral("Finder"), Qt::MatchEndsWith));

@@ -1,3 +1,4 @@
+#include "bookmarks/bookmarks_room.h"
 #include "browsing_fixture.h"
 
 #include "bookmarks/folder_tree.h"
@@ -25,7 +26,7 @@ protected:
         writeBookmarks({{"Paper", "http://paper.example/", "", "News"}});
         start();
     }
-    FolderTree& tree() { return *main().folderTree; }
+    FolderTree& tree() { return *main().bookmarksRoom().folderTree; }
     QStringList entries(const QListWidget& list) {
         QStringList texts;
         for (int i = 0; i < list.count(); ++i)

@@ -1,3 +1,4 @@
+#include "bookmarks/bookmarks_room.h"
 #include "browsing_fixture.h"
 #include "user_input.h"
 
@@ -469,7 +470,7 @@ TEST_P(WellKnownIconTest, GoesOnlyToTheEngineOfItsOwnDomain) {
     setMode(kSearchMode);
     clickEngine("Zed");
     internet().TIUndoBtn->click();
-    main().searchEngines->LoadSearchEngineList();
+    main().bookmarksRoom().searchEngines->LoadSearchEngineList();
     expectOwnIcons();
     EXPECT_EQ(engines().text("SearchURL"), QStringLiteral("https://zed.example/?q="));
     EXPECT_EQ(engineList().currentIndex(), entryOf("Zed"));

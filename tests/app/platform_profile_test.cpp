@@ -1,4 +1,4 @@
-#include "app/platform_profile.h"
+#include "state/platform_profile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,5 @@
 #include "browsing_fixture.h"
+#include "passwords/passwords_room.h"
 
 #include "passwords/password_files.h"
 #include "store/password_scrambler.h"
@@ -362,7 +363,7 @@ TEST_P(RefilledChooserTest, ShowsTheCurrentRecordsFolderSoSaveKeepsIt) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("name,url,username,password,note\nShop,https://shop.example/,me,pw,\n");
         file.close();
-        main().passwordFiles->importFile(csv);
+        main().passwordsRoom().passwordFiles->importFile(csv);
         ASSERT_EQ(p.table->countWhere(QStringLiteral("[URLPassName] = 'Shop'")), 1);
         break;
     }

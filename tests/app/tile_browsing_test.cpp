@@ -224,7 +224,7 @@ TEST_F(TileBrowsingTest, PasswordsFollowTheirOwnFoldersAndFieldsAndTrimCaptions)
 
     // With the Passwords tab inside a folder and the BookMarks tab at the top,
     // the folder reload shows top-level folders under a Return tile.
-    main().ReloadFolderTiles();
+    main().folderTiles().reload();
     EXPECT_EQ(captions(tiles), (QStringList{kReturn, "Shared", "Vault"}));
     EXPECT_EQ(captions(list()), (QStringList{"Shared", "Top"}));
 }

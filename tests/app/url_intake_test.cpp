@@ -1,3 +1,5 @@
+#include "bookmarks/address_intake.h"
+#include "bookmarks/bookmarks_room.h"
 #include "browsing_fixture.h"
 
 #include "bookmarks/add_url_dialog.h"
@@ -266,7 +268,9 @@ TEST_F(UrlIntakeTest, TheAddButtonPutsTheCurrentAddressWhereTheUserChooses) {
               QStringLiteral("http://a.example/"));
 
     QStringList listed;
-    main().addListMember = [&](const QString& url) { listed.append(url); };
+    main().bookmarksRoom().addresses->addListMember = [&](const QString& url) {
+        listed.append(url);
+    };
     addWith(&TADDUrl1::RDLIST);
     EXPECT_EQ(listed, QStringList{QStringLiteral("http://a.example/")});
     EXPECT_TRUE(main().findChild<TADDUrl1*>()->RDLIST->isChecked()) << "the choice stays";

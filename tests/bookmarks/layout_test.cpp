@@ -1,6 +1,7 @@
 #include "analysis/page_analysis_panel.h"
 #include "bookmarks/bookmarks_tab.h"
 #include "bookmarks/internet_tab.h"
+#include "shared_choices.h"
 #include "tiles/editing_panel.h"
 
 #include <QComboBox>
@@ -31,7 +32,8 @@ TEST(BookMarksLayout, PageInformationFollowsThePanelSize) {
     const Case cases[] = {
         {700, 800, 465, 231, 350}, {702, 600, 467, 233, 150}, {900, 1000, 665, 331, 550}};
     for (const Case& c : cases) {
-        BookmarksTab tab;
+        linkvale::testing::SharedChoices choices;
+        BookmarksTab tab(choices.lists);
         tab.Panel2->resize(c.panelWidth, c.panelHeight);
         tab.LayoutBookMarksTab();
         const auto at = ::testing::Message() << c.panelWidth << "x" << c.panelHeight;
@@ -57,7 +59,8 @@ TEST(BookMarksLayout, PageInformationFollowsThePanelSize) {
 }
 
 TEST(BookMarksLayout, PageAnalysisGetsTheFocusOfItsSearchBox) {
-    BookmarksTab tab;
+    linkvale::testing::SharedChoices choices;
+    BookmarksTab tab(choices.lists);
     tab.show();
     tab.TabControl2->setCurrentIndex(1);
     EXPECT_EQ(tab.TabControl2->tabText(0), QStringLiteral("Page Information"));
@@ -80,7 +83,8 @@ TEST(PageAnalysisLayout, SourceAndFindingsFollowThePanelAndTheWindow) {
 }
 
 TEST(InternetLayout, FieldsAndLinesFollowThePanelWidth) {
-    InternetTab tab;
+    linkvale::testing::SharedChoices choices;
+    InternetTab tab(choices.lists);
     tab.Panel1->resize(600, 500);
     tab.LayoutInternetTab();
     for (QWidget* control : std::initializer_list<QWidget*>{
@@ -95,7 +99,8 @@ TEST(InternetLayout, FieldsAndLinesFollowThePanelWidth) {
 }
 
 TEST(InternetLayout, APanelResizeRunsItsLayoutRoutine) {
-    InternetTab tab;
+    linkvale::testing::SharedChoices choices;
+    InternetTab tab(choices.lists);
     tab.resize(1000, 600);
     tab.show();
     QCoreApplication::processEvents();

@@ -1,4 +1,5 @@
 #include "email/email_tab.h"
+#include "shared_choices.h"
 #include "tiles/editing_panel.h"
 
 #include <QComboBox>
@@ -27,7 +28,8 @@ TEST(EMailLayout, FieldsFollowThePanelSize) {
                           {700, 801, 465, 231, 341, 170},
                           {702, 803, 467, 233, 343, 172}};
     for (const Case& c : cases) {
-        EmailTab tab;
+        linkvale::testing::SharedChoices choices;
+        EmailTab tab(choices.lists);
         tab.Panel6->resize(c.panelWidth, c.panelHeight);
         tab.LayoutEMailTab();
         const auto at = ::testing::Message() << c.panelWidth << "x" << c.panelHeight;

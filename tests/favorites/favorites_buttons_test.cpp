@@ -1,3 +1,4 @@
+#include "bookmarks/bookmarks_room.h"
 #include "browsing_fixture.h"
 
 #include "bookmarks/add_folder_dialog.h"
@@ -48,7 +49,7 @@ TEST_F(FavoritesButtonsTest, ImportOnTheInternetTabFillsTheBookMarksTab) {
     shortcut(QStringLiteral("Top.url"), "http://top/");
     start();
     // The first show has listed the folders.
-    EXPECT_EQ(main().favoritesExchange->folderList().FINDARR_CTN, 1);
+    EXPECT_EQ(main().bookmarksRoom().favoritesExchange->folderList().FINDARR_CTN, 1);
     showTab(&internet());
     main().ImpFavBtn->click();
 
@@ -78,7 +79,7 @@ TEST_F(FavoritesButtonsTest, ImportTakesInFoldersMadeSinceTheStart) {
               1);
     EXPECT_EQ(folders().countWhere(QStringLiteral("[Folder] = 'later'")), 1);
     EXPECT_EQ(urls().recordCount(), 3);
-    EXPECT_EQ(main().favoritesExchange->folderList().FINDARR_CTN, 3);
+    EXPECT_EQ(main().bookmarksRoom().favoritesExchange->folderList().FINDARR_CTN, 3);
 }
 
 TEST_F(FavoritesButtonsTest, ADialogLeftWithoutOkLeavesTheFavoritesFolderTiles) {
@@ -94,7 +95,7 @@ TEST_F(FavoritesButtonsTest, ADialogLeftWithoutOkLeavesTheFavoritesFolderTiles) 
     } cases[] = {
         {"Add Url To...", [&] { main().TAddBtn->click(); },
          [&] { main().findChild<TADDUrl1*>()->CancelBtn->click(); }},
-        {"Add Folder", [&] { main().favorites->AddFolder1->trigger(); },
+        {"Add Folder", [&] { main().bookmarksRoom().favorites->AddFolder1->trigger(); },
          [&] { main().findChild<TAddFolder1*>()->CloseBtn->click(); }},
     };
     for (const auto& c : cases) {
@@ -158,11 +159,11 @@ TEST_F(FavoritesButtonsTest, DeleteFolderAsksAndTakesOnlyAFolderInsideTheFavorit
         prompter.questions.clear();
         prompter.defaultNo.clear();
         prompter.answers = c.answers;
-        main().favorites->LoadFavoritesTiles(top);
+        main().bookmarksRoom().favorites->LoadFavoritesTiles(top);
         for (const QString& caption : c.opened)
             click(favoriteTiles(), caption);
         select(c.selected);
-        main().favorites->DeleteFolder1->trigger();
+        main().bookmarksRoom().favorites->DeleteFolder1->trigger();
 
         EXPECT_EQ(prompter.warnings, c.warnings);
         EXPECT_EQ(prompter.questions, c.questions);
@@ -189,7 +190,7 @@ TEST_F(FavoritesButtonsTest, ExportOnTheBookMarksTabWritesTheTreeAndShowsIt) {
     EXPECT_EQ(main().TabControl1->currentWidget(), &internet());
     EXPECT_EQ(main().Label1->text(), QStringLiteral("Url Files added to Favorites"));
     EXPECT_TRUE(captions(*internet().tileList()).contains(QStringLiteral("links")));
-    EXPECT_EQ(main().favoritesExchange->folderList().FINDARR_CTN, 1) << "rescanned";
+    EXPECT_EQ(main().bookmarksRoom().favoritesExchange->folderList().FINDARR_CTN, 1) << "rescanned";
     EXPECT_FALSE(progressShown());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

@@ -1,4 +1,5 @@
 #include "lists/lists_tab.h"
+#include "shared_choices.h"
 #include "tiles/editing_panel.h"
 
 #include <QCheckBox>
@@ -24,7 +25,8 @@ TEST(ListsLayout, FieldsFollowThePanelSize) {
     };
     const Case cases[] = {{700, 800, 465, 231, 450}, {702, 520, 467, 233, 170}};
     for (const Case& c : cases) {
-        ListsTab tab;
+        linkvale::testing::SharedChoices choices;
+        ListsTab tab(choices.lists);
         tab.Panel4->resize(c.panelWidth, c.panelHeight);
         tab.LayoutListsTab();
         const auto at = ::testing::Message() << c.panelWidth << "x" << c.panelHeight;

@@ -1,4 +1,5 @@
 #include "passwords/passwords_tab.h"
+#include "shared_choices.h"
 #include "tiles/editing_panel.h"
 
 #include <QComboBox>
@@ -23,7 +24,8 @@ TEST(PasswordsLayout, FieldsFollowThePanelSize) {
     };
     const Case cases[] = {{700, 800, 460, 229, 370, 140}, {705, 640, 465, 231, 210, 140}};
     for (const Case& c : cases) {
-        PasswordsTab tab;
+        linkvale::testing::SharedChoices choices;
+        PasswordsTab tab(choices.lists);
         tab.Panel3->resize(c.panelWidth, c.panelHeight);
         tab.LayoutPasswordsTab();
         const auto at = ::testing::Message() << c.panelWidth << "x" << c.panelHeight;
@@ -51,7 +53,8 @@ TEST(PasswordsLayout, FieldsFollowThePanelSize) {
 }
 
 TEST(PasswordsLayout, ThePasswordIsMasked) {
-    PasswordsTab tab;
+    linkvale::testing::SharedChoices choices;
+    PasswordsTab tab(choices.lists);
     EXPECT_EQ(tab.Edit14->echoMode(), QLineEdit::Password);
 }
 

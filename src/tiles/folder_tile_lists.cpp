@@ -1,0 +1,41 @@
+#include "tiles/folder_tile_lists.h"
+
+#include "tiles/record_browser.h"
+#include "tiles/tile_list.h"
+
+namespace linkvale {
+
+FolderTileLists::FolderTileLists(const Table& folders, const MainWindowState& state)
+    : folders_(folders), state_(state) {}
+
+void FolderTileLists::add(Shown shown) {
+    lists_.append(std::move(shown));
+}
+
+void FolderTileLists::reload() {
+    const auto icon = [this](const QString& name) {
+        return state_.BMP_PATH + name + state_.ICON_TYPE;
+    };
+    const QString level = level_ ? level_() : QString();
+    for (const Shown& shown : std::as_const(lists_)) {
+        TileList& list = *shown.tiles;
+        list.beginUpdate();
+        list.clear();
+        if (shown.currentFolder && !shown.currentFolder().isEmpty())
+            addReturnTile(list, shown.kind, icon(QStringLiteral("Arrow-up")));
+        addFolderTiles(list, shown.kind, folders_, level, shown.kinds, icon(shown.iconName),
+                       shown.withDate);
+        list.endUpdate();
+        if (shown.showFirstPage && list.count() > 0)
+            list.showFirstPage();
+    }
+}
+
+void FolderTileLists::tableOpened() {
+    reload();
+    for (const Shown& shown : std::as_const(lists_))
+        if (shown.afterTableOpened)
+            shown.afterTableOpened();
+}
+
+} // namespace linkvale
