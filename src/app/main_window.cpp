@@ -424,10 +424,6 @@ void TLinkvale1::applyLook() {
         tab->applyLook(look);
 }
 
-ProgressReporter& TLinkvale1::progress() {
-    return *progress_;
-}
-
 void TLinkvale1::RunBrowser(const QString& url) {
     if (optionsWindow_ != nullptr) {
         QStringList opened = optionsWindow_->noReloadEntries();

@@ -104,8 +104,6 @@ public:
     // Gives the tabs their tile colours and panel style; `styleIndex` is the
     // entry chosen in the options window's style list (-1 when none).
     void SetGridColor(int styleIndex = -1);
-    // Hourglass, status text and progress bar for long work.
-    ProgressReporter& progress();
 
     // A routine of a room built later, run at the first show when set.
     std::function<void()> showQuickTips;
