@@ -4,7 +4,9 @@
 #include "bookmarks/add_folder_dialog.h"
 #include "bookmarks/add_url_dialog.h"
 #include "bookmarks/favorites_view.h"
+#include "email/email_tab.h"
 #include "favorites/favorites_exchange.h"
+#include "lists/lists_tab.h"
 
 #include <QAction>
 #include <QApplication>
@@ -210,3 +212,21 @@ TEST_F(FavoritesButtonsTest, OnThePasswordsTabTheButtonsLeaveFavoritesAlone) {
 }
 
 } // namespace
+
+TEST_F(FavoritesButtonsTest, OnTheListsAndEMailTabsTheButtonsExchangeFavorites) {
+    start();
+    const std::pair<QWidget*, const char*> tabs[] = {{main().TabItem4, "Lists"},
+                                                     {main().TabItem5, "Saved EMail"}};
+    for (const auto& [tab, name] : tabs) {
+        program->prompter.questions.clear();
+        program->prompter.answers = {false, false};
+        showTab(tab);
+        main().ImpFavBtn->click();
+        main().ExpFavBtn->click();
+        ASSERT_EQ(program->prompter.questions.size(), 2) << name;
+        EXPECT_EQ(
+            program->prompter.questions.first(),
+            QStringLiteral("Do You want to Add All Windows Favorites to Your Url Bookmarks ?"))
+            << name;
+    }
+}
