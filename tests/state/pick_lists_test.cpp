@@ -1,10 +1,12 @@
 #include "state/pick_lists.h"
+#include "store_test_support.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 using namespace linkvale;
+using linkvale::testing::addRecord;
 
 namespace {
 
@@ -17,13 +19,6 @@ protected:
             table->setFileName(dir.filePath(table->standardFileName()));
             table->createEmpty();
         }
-    }
-    static void addRecord(Table& table,
-                          std::initializer_list<std::pair<const char*, QString>> values) {
-        table.append();
-        for (const auto& [name, value] : values)
-            table.setField(QLatin1String(name), value);
-        table.post();
     }
     // Records each announcement of a list: whether the record rules were held off.
     void watch(PickList& list) {
@@ -42,7 +37,7 @@ TEST_F(PickListsTest, APostedGroupIsAnnouncedWithTheRecordRulesHeldOff) {
     watch(lists.groups);
     addRecord(tables.ClientDataSet8, {{"GroupName", QStringLiteral("Travel")}});
     addRecord(tables.ClientDataSet8, {{"GroupName", QStringLiteral("Books")}});
-    EXPECT_EQ(lists.groups.names(), (QStringList{"Travel", "Books"}));
+    EXPECT_EQ(lists.groups.names(), (QStringList{"Travel", QStringLiteral("Books")}));
     // Boxes refilled by the announcement must not write into the records they show.
     EXPECT_EQ(announcements_, (QList<bool>{true, true}));
     EXPECT_FALSE(state.records.SKIP_FLG);
@@ -62,12 +57,24 @@ TEST_F(PickListsTest, AReloadLeavesTheRecordRulesAsItFoundThem) {
 
 TEST_F(PickListsTest, EachFolderChooserIsOfferedTheFoldersOfItsKinds) {
     Table& folders = tables.ClientDataSet13;
-    addRecord(folders, {{"ParentFldr", ""}, {"Folder", "News"}, {"BookOrEMail", "B"}});
-    addRecord(folders, {{"ParentFldr", ""}, {"Folder", "Mail"}, {"BookOrEMail", "E"}});
-    addRecord(folders, {{"ParentFldr", "News"}, {"Folder", "All"}, {"BookOrEMail", "A"}});
-    addRecord(folders, {{"ParentFldr", ""}, {"Folder", "Keys"}, {"BookOrEMail", "P"}});
-    addRecord(folders, {{"ParentFldr", ""}, {"Folder", "Loose"}, {"BookOrEMail", ""}});
-    addRecord(folders, {{"ParentFldr", ""}, {"Folder", ""}, {"BookOrEMail", "A"}});
+    addRecord(folders, {{"ParentFldr", QStringLiteral("")},
+                        {"Folder", QStringLiteral("News")},
+                        {"BookOrEMail", QStringLiteral("B")}});
+    addRecord(folders, {{"ParentFldr", QStringLiteral("")},
+                        {"Folder", QStringLiteral("Mail")},
+                        {"BookOrEMail", QStringLiteral("E")}});
+    addRecord(folders, {{"ParentFldr", QStringLiteral("News")},
+                        {"Folder", QStringLiteral("All")},
+                        {"BookOrEMail", QStringLiteral("A")}});
+    addRecord(folders, {{"ParentFldr", QStringLiteral("")},
+                        {"Folder", QStringLiteral("Keys")},
+                        {"BookOrEMail", QStringLiteral("P")}});
+    addRecord(folders, {{"ParentFldr", QStringLiteral("")},
+                        {"Folder", QStringLiteral("Loose")},
+                        {"BookOrEMail", QStringLiteral("")}});
+    addRecord(folders, {{"ParentFldr", QStringLiteral("")},
+                        {"Folder", QStringLiteral("")},
+                        {"BookOrEMail", QStringLiteral("A")}});
     watch(lists.folders);
     lists.folders.reload();
     ASSERT_EQ(announcements_.size(), 1);
@@ -93,8 +100,10 @@ TEST_F(PickListsTest, EachFolderChooserIsOfferedTheFoldersOfItsKinds) {
 
 TEST_F(PickListsTest, OnlySearchEnginesWithAnAddressAreOffered) {
     Table& engines = tables.ClientDataSet12;
-    addRecord(engines, {{"SearchName", "Finder"}, {"SearchURL", "https://find.example/?q="}});
-    addRecord(engines, {{"SearchName", "Blank"}, {"SearchURL", "   "}});
+    addRecord(engines, {{"SearchName", QStringLiteral("Finder")},
+                        {"SearchURL", QStringLiteral("https://find.example/?q=")}});
+    addRecord(engines,
+              {{"SearchName", QStringLiteral("Blank")}, {"SearchURL", QStringLiteral("   ")}});
     lists.searchEngines.reload();
     ASSERT_EQ(lists.searchEngines.engines().size(), 1);
     EXPECT_EQ(lists.searchEngines.engines().first().name, QStringLiteral("Finder"));
