@@ -18,7 +18,7 @@
 #include "options/options_window.h"
 #include "passwords/passwords_room.h"
 #include "passwords/passwords_tab.h"
-#include "state/platform_profile.h"
+#include "state/program_start.h"
 #include "store/options_record.h"
 #include "store/table_error.h"
 
@@ -224,80 +224,11 @@ void TLinkvale1::Timer1Timer() {
 }
 
 void TLinkvale1::FormCreate() {
-    state_.MAC_FLG = false;
-    state_.WKRECID = 1;
-    state_.RUNBRWSR_FLG = true;
-    state_.FIRST_TIME_FLG = true;
-
-    globals_.ROOTPATH = QDir::currentPath();
-    globals_.USER_ID = QStringLiteral("Samples");
-    globals_.PASSWORD.clear();
-    globals_.CNVPASSWORD.clear();
-    globals_.LAST_USER.clear();
-    globals_.CANCEL_FLG = globals_.OPTIONS_FLG = globals_.EMSETUP_FLG = false;
-    globals_.USETOEMAIL_FLG = globals_.REPORTS_FLG = false;
-    state_.ROOTPATH = state_.STARTPATH = globals_.ROOTPATH;
-
-    const PlatformProfile profile = linuxProfile(globals_.ROOTPATH);
-    state_.MAC_FLG = profile.MAC_FLG;
-    state_.FILE_DELIM = profile.FILE_DELIM;
-    state_.FILE_DELIM2 = profile.FILE_DELIM2;
-    state_.ICON_TYPE = profile.ICON_TYPE;
-    state_.BMP_PATH = profile.BMP_PATH;
-    state_.HELPPATH = profile.HELPPATH;
-    state_.STYLE_PATH = profile.STYLE_PATH;
-    caption_ = profile.caption;
+    caption_ = startProgramState(globals_, state_, QDir::currentPath()).caption;
     setWindowTitle(caption_);
-    state_.STARTPATH = profile.favoritesPath;
-
-    globals_.CURRENT_PATH = globals_.ROOTPATH + state_.FILE_DELIM + globals_.USER_ID;
-    if (profile.keepsLastUser)
-        LoadLastUser(optionsIniPath(), globals_.LAST_USER);
-    if (!globals_.LAST_USER.isEmpty())
-        globals_.USER_ID = globals_.LAST_USER;
-
-    state_.FAVORITE_PATH = state_.PARENTDIR = state_.STARTPATH;
-
-    globals_.TOTCNV_COUNT = 92;
-    const auto icon = [&](const char* name) {
-        return state_.BMP_PATH + QString::fromLatin1(name) + state_.ICON_TYPE;
-    };
-    globals_.ICONURL_FILE = icon("web");
-    globals_.ICONPASS_FILE = icon("Password");
-    globals_.ICONLIST_FILE = icon("List");
-    globals_.ICONEMLR_FILE = icon("EMail");
-    globals_.ICONEMLR2_FILE = icon("Email-Attachment");
-    globals_.ICONEMLS_FILE = icon("Send");
-    globals_.ICONSEARCH_FILE = icon("Find2");
-    globals_.USERS_FLG = globals_.CHGUSER_FLG = globals_.EMAILADDR_FLG = false;
-    globals_.EMLRNG_FLG = globals_.HELPWIN_FLG = globals_.RUNLIST_FLG = false;
-    globals_.FRMPRNT_FLG = globals_.FRMOPTNS_FLG = globals_.FRMRANGE_FLG = false;
-    globals_.FRMEMLSET_FLG = globals_.FRMLOGIN_FLG = globals_.FRMEMLADDR_FLG = false;
-    globals_.FRMNEWUSER_FLG = globals_.FRMCHGUSER_FLG = false;
-    globals_.SELECT_EMAILADDR.clear();
-
-    state_.HELP_FILE = QStringLiteral("Index.htm");
-    state_.EML_INDEX = QStringLiteral("F");
-    state_.LST_INDEX = QStringLiteral("A");
-
-    createProgramFolders(globals_.ROOTPATH, profile.programFolders);
-    // Samples is the first user's folder: private like every user's.
-    restrictToOwner(globals_.ROOTPATH + state_.FILE_DELIM + QStringLiteral("Samples"));
-
     TabItem2->Label9->setVisible(true);
-    state_.STYLE_NAME = QStringLiteral("Air.Style");
-    state_.FOCUSEDCONTROL = QStringLiteral("Edit29");
-    state_.records.SETCURPRIORITY = defaultPriority();
-    state_.records.SETCURGROUP = defaultGroup();
-    state_.FOLDERTILE_CLR = 0xFFCD5C5C;
-    state_.DETAILTILE_CLR = 0xFFF0F8FF;
-    state_.FIRST_TIME_FLG = false;
     // The program wears its default style until a user's options name another.
-    applyStyleFile(state_.STYLE_PATH + state_.STYLE_NAME);
-}
-
-QString TLinkvale1::optionsIniPath() const {
-    return globals_.ROOTPATH + state_.FILE_DELIM + QStringLiteral("Options.ini");
+    applyStyle();
 }
 
 void TLinkvale1::attachUserWindows(const UserWindows& windows) {
@@ -502,7 +433,7 @@ void TLinkvale1::FormCloseQuery() {
         // The options table keeps the placement; closing the tables tries the
         // file again and names it among those that could not be written.
     }
-    SaveLastUser(optionsIniPath(), globals_.LAST_USER);
+    SaveLastUser(lastUserFile(globals_, state_), globals_.LAST_USER);
 }
 
 void TLinkvale1::closeAllTables() {

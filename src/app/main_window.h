@@ -159,7 +159,6 @@ private:
     RecordTab* currentTab() const;
     // Runs the current tab's handler of a top bar button, else the default one.
     void clickTopBar(TopBarButtonRole TopBarRole::*button);
-    QString optionsIniPath() const;
 
     Globals& globals_;
     Prompter& prompter_;
