@@ -24,9 +24,10 @@ TEST(ProgramStart, ProposesTheUserSignedOnLastAndMakesTheProgramFolders) {
         MainWindowState state;
         state.ROOTPATH = root.path();
         globals.ROOTPATH = root.path();
-        if (*c.lastUser != '\0')
+        if (*c.lastUser != '\0') {
             ASSERT_TRUE(
                 SaveLastUser(lastUserFile(globals, state), QString::fromLatin1(c.lastUser)));
+        }
 
         const PlatformProfile profile = startProgramState(globals, state, root.path());
         EXPECT_EQ(globals.USER_ID, QString::fromLatin1(c.proposed)) << c.lastUser;
