@@ -1,11 +1,6 @@
-#include "bookmarks/bookmarks_room.h"
-#include "browsing_fixture.h"
+#include "internet_tab_fixture.h"
 
 #include "bookmarks/folder_tree.h"
-#include "email/email_tab.h"
-
-#include <QCheckBox>
-#include <QTabWidget>
 
 using namespace linkvale;
 using namespace linkvale::testing;
@@ -19,14 +14,14 @@ const QString kInUse =
 const QString kHoldsFolders =
     QStringLiteral("You cannot Delete a Folder that holds Folders. Delete its Folders first.");
 
-class FolderTreeTest : public BrowsingTest {
+class FolderTreeTest : public InternetTabTest {
 protected:
     void SetUp() override {
         writeFolders({{"", "News", "B"}, {"", "Mail", "E"}});
         writeBookmarks({{"Paper", "http://paper.example/", "", "News"}});
         start();
     }
-    FolderTree& tree() { return *main().bookmarksRoom().folderTree; }
+    FolderTree& tree() { return *room().folderTree; }
     QStringList entries(const QListWidget& list) {
         QStringList texts;
         for (int i = 0; i < list.count(); ++i)
@@ -61,9 +56,9 @@ TEST_F(FolderTreeTest, TheFolderListsOfferEachFolderWhereItsKindBelongs) {
     EXPECT_EQ(entries(*internet().LISTPTFLDR), (QStringList{".", " / Mail", " / News"}));
     EXPECT_EQ(entries(*bookmarks().LISTUFLDR), (QStringList{".", " / News"}));
     EXPECT_EQ(entries(*passwords().LISTPASFLDR), QStringList{"."});
-    EXPECT_EQ(entries(*main().TabItem5->LISTEMFLDR), (QStringList{".", " / Mail"}));
+    EXPECT_EQ(entries(*email().LISTEMFLDR), (QStringList{".", " / Mail"}));
     EXPECT_EQ(internet().CMBEdit1->count(), 2);
-    EXPECT_FALSE(main().state().records.SKIP_FLG);
+    EXPECT_FALSE(state().records.SKIP_FLG);
 }
 
 TEST_F(FolderTreeTest, ANewTopLevelFolderGetsItsKindFromTheBoxes) {
@@ -74,10 +69,10 @@ TEST_F(FolderTreeTest, ANewTopLevelFolderGetsItsKindFromTheBoxes) {
     EXPECT_EQ(folders().field(QStringLiteral("DateCreated")).typeId(), QMetaType::QDateTime);
     EXPECT_TRUE(entries(*bookmarks().LISTUFLDR).contains(QStringLiteral(" / Travel")));
     EXPECT_TRUE(entries(*passwords().LISTPASFLDR).contains(QStringLiteral(" / Travel")));
-    EXPECT_FALSE(entries(*main().TabItem5->LISTEMFLDR).contains(QStringLiteral(" / Travel")));
+    EXPECT_FALSE(entries(*email().LISTEMFLDR).contains(QStringLiteral(" / Travel")));
     EXPECT_TRUE(captions(*bookmarks().tileList()).contains(QStringLiteral("Travel")));
     EXPECT_TRUE(QFile::exists(userFile("FavFolders.cds")));
-    EXPECT_FALSE(main().state().records.SKIP_FLG);
+    EXPECT_FALSE(state().records.SKIP_FLG);
 
     saveNewFolder(QStringLiteral("Every Where"), QStringLiteral("."), false, false, false);
     ASSERT_TRUE(locateFolder(QString(), QStringLiteral("Every Where"))) << "blanks are allowed";
@@ -133,7 +128,7 @@ TEST_P(RefusedFolderNameTest, IsRefusedWithTheMessageAndStaysPending) {
     saveNewFolder(QString::fromUtf8(GetParam().name), QStringLiteral("."), true, false, false);
     EXPECT_EQ(program->prompter.warnings, QStringList{kRefusedName});
     EXPECT_EQ(folders().state(), Table::State::Inserting);
-    EXPECT_FALSE(main().state().records.SKIP_FLG);
+    EXPECT_FALSE(state().records.SKIP_FLG);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, RefusedFolderNameTest,
@@ -148,19 +143,18 @@ TEST_F(FolderTreeTest, SavingWithoutAddOrEditIsRefusedByTheTable) {
 }
 
 TEST_F(FolderTreeTest, DeletingRefusesAFolderInUseAndAsksForAnEmptyOne) {
-    main().TabControl1->setCurrentIndex(0);
     chooseParent(QStringLiteral(" / News"));
     internet().TIDelBtn->click();
     EXPECT_EQ(program->prompter.warnings, QStringList{kInUse});
-    EXPECT_EQ(main().TabControl1->currentWidget(), &passwords());
+    EXPECT_EQ(program->window.shownTabs, QList<MainTabId>{MainTabId::Passwords});
     EXPECT_TRUE(locateFolder(QString(), QStringLiteral("News")));
 
     // A folder only e-mails use is not checked against them unless EMail is ticked.
-    main().tables().ClientDataSet6.append();
-    main().tables().ClientDataSet6.setField(QStringLiteral("Folder"), QStringLiteral("Mail"));
-    main().state().records.SKIP_FLG = true;
-    main().tables().ClientDataSet6.post();
-    main().state().records.SKIP_FLG = false;
+    tables().ClientDataSet6.append();
+    tables().ClientDataSet6.setField(QStringLiteral("Folder"), QStringLiteral("Mail"));
+    state().records.SKIP_FLG = true;
+    tables().ClientDataSet6.post();
+    state().records.SKIP_FLG = false;
     internet().CHKEMAIL->setChecked(true);
     EXPECT_TRUE(tree().FolderInUse(QString(), QStringLiteral("Mail")));
     internet().CHKEMAIL->setChecked(false);

@@ -1,22 +1,15 @@
-#include "bookmarks/bookmarks_room.h"
-#include "browsing_fixture.h"
+#include "internet_tab_fixture.h"
 #include "user_input.h"
 
 #include "bookmarks/group_editor.h"
 #include "bookmarks/search_engine_rules.h"
 #include "bookmarks/search_engines.h"
-#include "email/email_tab.h"
-#include "lists/lists_tab.h"
-#include "store/date_key.h"
+#include "store/filter_expression.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFocusEvent>
 #include <QImage>
-#include <QMimeData>
-#include <QMouseEvent>
 
 using namespace linkvale;
 using namespace linkvale::testing;
@@ -41,23 +34,8 @@ struct Engine {
     const char* icon = "";
 };
 
-class InternetModesTest : public BrowsingTest {
+class InternetModesTest : public InternetTabTest {
 protected:
-    // Rows of one table file of the Samples user, field name to value.
-    void writeTable(const char* file, const TableDefinition& definition,
-                    const QList<QVariantMap>& rows) {
-        QDir().mkpath(dir.filePath(QStringLiteral("Samples")));
-        Table table(definition);
-        table.setFileName(userFile(file));
-        table.createEmpty();
-        for (const QVariantMap& row : rows) {
-            table.append();
-            for (auto field = row.begin(); field != row.end(); ++field)
-                table.setField(field.key(), field.value());
-            table.post();
-        }
-        table.close();
-    }
     void writeGroups(const QStringList& names) {
         QList<QVariantMap> rows;
         for (const QString& name : names)
@@ -81,21 +59,21 @@ protected:
         ASSERT_TRUE(picture.save(dir.filePath(QStringLiteral("Bmps/") + name + ".png")));
     }
     QString iconFile(const QString& engine) {
-        return main().state().BMP_PATH + engine + main().state().ICON_TYPE;
+        return state().BMP_PATH + engine + state().ICON_TYPE;
     }
     // Writes "{bmp}" as the program's icon folder.
     QString inIconFolder(const char* text) {
-        return QString::fromUtf8(text).replace(QStringLiteral("{bmp}"), main().state().BMP_PATH);
+        return QString::fromUtf8(text).replace(QStringLiteral("{bmp}"), state().BMP_PATH);
     }
 
-    Table& groups() { return main().tables().ClientDataSet8; }
-    Table& engines() { return main().tables().ClientDataSet12; }
+    Table& groups() { return tables().ClientDataSet8; }
+    Table& engines() { return tables().ClientDataSet12; }
     QComboBox& groupBox() { return *internet().CMBGROUP1; }
     QComboBox& engineList() { return *internet().CMBSEARCHENG; }
 
     void setMode(const QString& mode) { internet().TICMBMODE->setCurrentText(mode); }
     void fixClock() {
-        main().state().records.now = [] { return QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)); };
+        state().records.now = [] { return QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)); };
     }
 
     // Chooses a group in the group box's drop-down, as the user does.
@@ -323,7 +301,7 @@ TEST_F(InternetModesTest, ASavedGroupReachesEveryGroupBox) {
     EXPECT_EQ(groups().text("DateCreated"), QStringLiteral("20240305973"));
     const QStringList expected{"Garden", "Home", "Work"};
     for (QComboBox* box : {bookmarks().CMBGROUP, internet().CMBGROUP1, passwords().CMBGROUP2,
-                           main().TabItem4->CMBGROUP3, main().TabItem5->CMBGROUP4}) {
+                           lists().CMBGROUP3, email().CMBGROUP4}) {
         QStringList names;
         for (int i = 0; i < box->count(); ++i)
             names.append(box->itemText(i));
@@ -332,7 +310,7 @@ TEST_F(InternetModesTest, ASavedGroupReachesEveryGroupBox) {
     // The other modes' tables were not touched.
     EXPECT_EQ(folders().recordCount(), 0);
     EXPECT_EQ(engines().recordCount(), 0);
-    EXPECT_FALSE(main().state().records.SKIP_FLG);
+    EXPECT_FALSE(state().records.SKIP_FLG);
 
     internet().TIAddBtn->click();
     internet().TIUndoBtn->click();
@@ -396,7 +374,7 @@ TEST_P(SearchEngineDropTest, StoresADroppedAddressOnce) {
     EXPECT_EQ(engines().state(), Table::State::Browsing);
     EXPECT_EQ(entryTexts(), QStringList{kTenBlanks + url});
     EXPECT_EQ(engineList().itemData(0, SearchEngines::UrlRole).toString(), url);
-    EXPECT_FALSE(main().state().records.SKIP_FLG);
+    EXPECT_FALSE(state().records.SKIP_FLG);
 
     // Stored in the file at once.
     Table stored(TableDefinitions::searchEngines());
@@ -470,7 +448,7 @@ TEST_P(WellKnownIconTest, GoesOnlyToTheEngineOfItsOwnDomain) {
     setMode(kSearchMode);
     clickEngine("Zed");
     internet().TIUndoBtn->click();
-    main().bookmarksRoom().searchEngines->LoadSearchEngineList();
+    room().searchEngines->LoadSearchEngineList();
     expectOwnIcons();
     EXPECT_EQ(engines().text("SearchURL"), QStringLiteral("https://zed.example/?q="));
     EXPECT_EQ(engineList().currentIndex(), entryOf("Zed"));

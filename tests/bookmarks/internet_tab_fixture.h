@@ -1,0 +1,161 @@
+#pragma once
+
+#include "bookmarks/bookmarks_room.h"
+#include "bookmarks/bookmarks_tab.h"
+#include "bookmarks/internet_tab.h"
+#include "email/email_tab.h"
+#include "lists/lists_tab.h"
+#include "passwords/passwords_tab.h"
+#include "platform/progress_reporter.h"
+#include "qt_printers.h"
+#include "recording_page_opener.h"
+#include "scripted_prompter.h"
+#include "state/program_start.h"
+#include "tile_clicks.h"
+#include "tiles/room_context.h"
+#include "user_table_files.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+namespace linkvale {
+
+// Names a tab in failure messages.
+inline void PrintTo(MainTabId tab, std::ostream* out) {
+    const char* names[] = {"Internet", "BookMarks", "Passwords", "Lists", "Saved EMail"};
+    *out << names[static_cast<int>(tab)];
+}
+
+} // namespace linkvale
+
+namespace linkvale::testing {
+
+// Stands in for the main window: the pages a room opens go to the page
+// opener, and the tabs it brings to the front are kept in order.
+class RecordingProgramWindow : public ProgramWindow {
+public:
+    explicit RecordingProgramWindow(PageOpener& pages) : pages_(pages) {}
+    void RunBrowser(const QString& url) override { pages_.open(url); }
+    void showHelp(const QString&) override {}
+    void applyStyle() override {}
+    void showStatus(const QString&) override {}
+    void showTab(MainTabId tab) override { shownTabs.append(tab); }
+    void enableAddButton() override {}
+    void setDefaultTopBarHandlers(const TopBarRole&) override {}
+    QWidget& widget() override { return window_; }
+
+    QList<MainTabId> shownTabs;
+
+private:
+    PageOpener& pages_;
+    QWidget window_;
+};
+
+class QuietProgress : public ProgressReporter {
+public:
+    void begin(const QString&, int) override {}
+    void step(int, const QString&) override {}
+    void end(const QString&) override {}
+};
+
+// The Internet and BookMarks tabs wired by their room as the program wires
+// them, with the Samples user of a program folder signed on. The other tabs
+// stand beside them unwired: their boxes offer the shared choices as they do
+// in the program, so what the Internet tab changes can be seen reaching them.
+class InternetTabRun {
+public:
+    explicit InternetTabRun(const QString& root) {
+        startProgramState(globals, state, root);
+        pickLists.fillOpeningSteps(steps);
+        steps.ReloadFolderTiles = [this] { folderTiles.tableOpened(); };
+        openers.reloadFolderTiles = [this] { steps.ReloadFolderTiles(); };
+        room = std::make_unique<BookmarksRoom>(context, internet, bookmarks);
+        for (RecordTab* tab : tabs())
+            tab->layoutTab();
+        signOn();
+        for (RecordTab* tab : tabs())
+            tab->reloadAfterOpening();
+    }
+
+    QList<RecordTab*> tabs() { return {&internet, &bookmarks, &passwords, &lists, &email}; }
+
+    Globals globals;
+    MainWindowState state;
+    Tables tables{state.records};
+    PickLists pickLists{tables, state};
+    FolderTileLists folderTiles{tables.ClientDataSet13, state};
+    OpeningSteps steps;
+    TableOpeners openers{
+        tables, state.records,
+        TableOpeners::Paths{globals.ROOTPATH, globals.CURRENT_PATH, state.FILE_DELIM},
+        state.WKRECID};
+    ScriptedPrompter prompter;
+    QuietProgress progress;
+    RecordingPageOpener pages;
+    InternetTab internet{pickLists};
+    BookmarksTab bookmarks{pickLists};
+    PasswordsTab passwords{pickLists};
+    ListsTab lists{pickLists};
+    EmailTab email{pickLists};
+    RecordingProgramWindow window{pages};
+    RoomContext context{tables,  globals,  state,    pickLists, folderTiles, steps,
+                        openers, prompter, progress, pages,     window};
+    std::unique_ptr<BookmarksRoom> room;
+
+private:
+    // The user's tables are opened, and the choices loaded, in the order of
+    // a sign-on; the steps of rooms not built here are left out.
+    void signOn() {
+        const auto run = [](const std::function<void()>& step) {
+            if (step)
+                step();
+        };
+        state.records.SKIP_FLG = true;
+        openers.OpenDataFile2();
+        openers.OpenDataFile3();
+        openers.OpenDataFile4();
+        openers.OpenDataFile5();
+        openers.OpenDataFile11();
+        openers.OpenDataFile6();
+        openers.OpenDataFile7();
+        openers.OpenDataFile8();
+        run(steps.LoadGroupLists);
+        run(steps.LoadPriorityLists);
+        openers.OpenDataFile10();
+        openers.OpenDataFile12();
+        run(steps.LoadSearchEngineList);
+        openers.OpenDataFile13();
+        run(steps.LoadFavFolders);
+        run(steps.SelectCurrentFolder);
+        run(steps.ShowFolderKind);
+        state.records.SKIP_FLG = false;
+    }
+};
+
+// A test writes the Samples user's table files first, then starts the tabs.
+class InternetTabTest : public UserTableFilesTest {
+protected:
+    void start() { program = std::make_unique<InternetTabRun>(dir.path()); }
+
+    InternetTab& internet() { return program->internet; }
+    BookmarksTab& bookmarks() { return program->bookmarks; }
+    PasswordsTab& passwords() { return program->passwords; }
+    ListsTab& lists() { return program->lists; }
+    EmailTab& email() { return program->email; }
+    BookmarksRoom& room() { return *program->room; }
+    MainWindowState& state() { return program->state; }
+    Tables& tables() { return program->tables; }
+    Table& folders() { return tables().ClientDataSet13; }
+
+    std::unique_ptr<InternetTabRun> program;
+};
+
+} // namespace linkvale::testing
