@@ -1,7 +1,7 @@
 #include "app/user_session.h"
 
 #include "app/user_folder.h"
-#include "store/filter_expression.h"
+#include "state/opening_steps.h"
 #include "store/table_error.h"
 
 namespace linkvale {
@@ -183,7 +183,7 @@ std::optional<UserSession::Outcome> UserSession::signOnTypedUser() {
     if (setCaption)
         setCaption(signedOnCaption + QStringLiteral(" - ") + globals_.USER_ID);
     try {
-        runOpeningSequence();
+        runOpeningSequence(openers_, tables_, state_, steps);
     } catch (const TableError& e) {
         return abandonOpening(e.message());
     }
@@ -203,69 +203,6 @@ std::optional<UserSession::Outcome> UserSession::abandonOpening(const QString& e
     // user's files; only the end of the program lets go of them safely.
     prompter_.error(abandonedOpeningText(unreadable, failures));
     return Outcome::Cancelled;
-}
-
-void UserSession::runOpeningSequence() {
-    state_.records.SKIP_FLG = true;
-    openers_.OpenDataFile2();
-    openers_.OpenDataFile3();
-    openers_.OpenDataFile4();
-    run(steps.LoadListTiles);
-    openers_.OpenDataFile5();
-    openers_.OpenDataFile11();
-    restrictListMembersToCurrentList();
-    run(steps.LoadListSchedule);
-    openers_.OpenDataFile6();
-    openers_.OpenDataFile7();
-    openers_.OpenDataFile8();
-    run(steps.LoadGroupLists);
-    run(steps.LoadPriorityLists);
-    openers_.OpenDataFile10();
-    if (!tables_.ClientDataSet10.isEmpty())
-        run(steps.ApplyOptions);
-    openers_.OpenDataFile12();
-    run(steps.LoadSearchEngineList);
-    openers_.OpenDataFile13();
-    run(steps.LoadFavFolders);
-    run(steps.SelectCurrentFolder);
-    run(steps.ShowFolderKind);
-    run(steps.SetOptions2);
-    state_.FIRST_TIME_FLG = false;
-    state_.records.SKIP_FLG = false;
-    if (!tables_.ClientDataSet3.isEmpty())
-        run(steps.ShowPassword);
-    if (!tables_.ClientDataSet6.isEmpty())
-        filterAttachmentsToCurrentEmail();
-    state_.HTM_SRCHSTRT = 1;
-}
-
-void UserSession::restrictListMembersToCurrentList() {
-    try {
-        Table& lists = tables_.ClientDataSet4;
-        if (!lists.isEmpty() && !lists.isNull(QStringLiteral("ListName")))
-            tables_.ClientDataSet5.setFilter(
-                QStringLiteral("[ListName] = ") +
-                quoteFilterValue(lists.text(QStringLiteral("ListName"))));
-    } catch (const TableError&) {
-        // The members stay unfiltered; the Lists tab restricts them on a click.
-    }
-}
-
-void UserSession::filterAttachmentsToCurrentEmail() {
-    if (tables_.ClientDataSet13.isOpen())
-        run(steps.SelectEmailRootFolder);
-    if (state_.records.SKIP_FLG)
-        return;
-    try {
-        const Table& email = tables_.ClientDataSet6;
-        const QString id = email.isNull(QStringLiteral("ID"))
-                               ? QString()
-                               : QString::number(email.field(QStringLiteral("ID")).toLongLong());
-        tables_.ClientDataSet9.setFilter(QStringLiteral("[EMailID] = ") +
-                                         quoteFilterValue(id.trimmed()));
-    } catch (const TableError&) {
-        // Attachments stay as they were; the Saved EMail tab sets them on a click.
-    }
 }
 
 } // namespace linkvale

@@ -51,8 +51,6 @@ public:
     // At the end of the program: writes and closes every table and releases
     // the user's folder. One message lists the files that could not be written.
     void signOff();
-    // The second half of a user change, from the first table to the last step.
-    void runOpeningSequence();
 
     // The user whose tables are open; empty when none is signed on.
     const QString& signedOnUser() const { return signedOnUser_; }
@@ -70,8 +68,6 @@ private:
     QString takeUserFolder(const QString& folder);
     void releaseUserFolder();
     static QStringList closeTables(const QList<Table*>& tables);
-    void restrictListMembersToCurrentList();
-    void filterAttachmentsToCurrentEmail();
     static void run(const std::function<void()>& step) {
         if (step)
             step();

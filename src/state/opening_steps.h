@@ -1,5 +1,9 @@
 #pragma once
 
+#include "state/main_window_state.h"
+#include "store/table_openers.h"
+#include "store/tables.h"
+
 #include <functional>
 
 namespace linkvale {
@@ -21,5 +25,11 @@ struct OpeningSteps {
     std::function<void()> ShowPassword;
     std::function<void()> SelectEmailRootFolder; // first entry of LISTEMFLDR
 };
+
+// The second half of a user change: opens the user's tables in their order,
+// each followed by the steps that load what it feeds. A table file that
+// cannot be read ends it with a TableError.
+void runOpeningSequence(TableOpeners& openers, Tables& tables, MainWindowState& state,
+                        const OpeningSteps& steps);
 
 } // namespace linkvale

@@ -22,7 +22,6 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -111,33 +110,9 @@ public:
     std::unique_ptr<BookmarksRoom> room;
 
 private:
-    // The user's tables are opened, and the choices loaded, in the order of
-    // a sign-on; the steps of rooms not built here are left out.
-    void signOn() {
-        const auto run = [](const std::function<void()>& step) {
-            if (step)
-                step();
-        };
-        state.records.SKIP_FLG = true;
-        openers.OpenDataFile2();
-        openers.OpenDataFile3();
-        openers.OpenDataFile4();
-        openers.OpenDataFile5();
-        openers.OpenDataFile11();
-        openers.OpenDataFile6();
-        openers.OpenDataFile7();
-        openers.OpenDataFile8();
-        run(steps.LoadGroupLists);
-        run(steps.LoadPriorityLists);
-        openers.OpenDataFile10();
-        openers.OpenDataFile12();
-        run(steps.LoadSearchEngineList);
-        openers.OpenDataFile13();
-        run(steps.LoadFavFolders);
-        run(steps.SelectCurrentFolder);
-        run(steps.ShowFolderKind);
-        state.records.SKIP_FLG = false;
-    }
+    // The user's tables are opened, and the choices loaded, as a sign-on does;
+    // the steps of rooms not built here are left out.
+    void signOn() { runOpeningSequence(openers, tables, state, steps); }
 };
 
 // A test writes the Samples user's table files first, then starts the tabs.
