@@ -7,6 +7,6 @@ repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 for drawing in "$repo"/data/Bmps/src/*.svg; do
     rsvg-convert -w 128 -h 128 "$drawing" -o "$repo/data/Bmps/$(basename "${drawing%.svg}").png"
 done
-for drawing in "$repo"/src/app/resources/icons/record-*.svg; do
+for drawing in "$repo"/src/tiles/resources/icons/record-*.svg; do
     rsvg-convert -w 64 -h 64 "$drawing" -o "$repo/data/Bmps/$(basename "${drawing%.svg}").png"
 done

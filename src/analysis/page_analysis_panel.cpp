@@ -1,4 +1,5 @@
 #include "analysis/page_analysis_panel.h"
+#include "tiles/program_icons.h"
 
 #include <QFontDatabase>
 #include <QIcon>
@@ -16,7 +17,7 @@ namespace {
 QToolButton* sideButton(PageAnalysisPanel* panel, const QString& name, const QString& icon, int top,
                         const QString& hint) {
     auto* button = panel->place<QToolButton>(name, QRect(8, top, 32, 32), hint);
-    button->setIcon(QIcon(QStringLiteral(":/icons/") + icon + QStringLiteral(".svg")));
+    button->setIcon(programIcon(icon));
     button->setIconSize(QSize(22, 22));
     button->setAutoRaise(true);
     return button;
@@ -40,7 +41,7 @@ PageAnalysisPanel::PageAnalysisPanel(QWidget* parent)
     AnGoBtn = place<QPushButton>(QStringLiteral("AnGoBtn"), QRect(356, 29, 90, 28),
                                  QStringLiteral("Click to view Find Dialog"));
     AnGoBtn->setText(QStringLiteral("Find"));
-    AnGoBtn->setIcon(QIcon(QStringLiteral(":/icons/find.svg")));
+    AnGoBtn->setIcon(programIcon(QStringLiteral("find")));
 
     TMSFNCMemo1 = place<QPlainTextEdit>(QStringLiteral("TMSFNCMemo1"), QRect(48, 64, 560, 260));
     TMSFNCMemo1->setReadOnly(true);

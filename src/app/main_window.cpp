@@ -21,6 +21,7 @@
 #include "state/program_start.h"
 #include "store/options_record.h"
 #include "store/table_error.h"
+#include "tiles/program_icons.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -46,7 +47,7 @@ QToolButton* topBarButton(QToolBar* bar, const QString& name, const QString& tex
     auto* button = new QToolButton(bar);
     button->setObjectName(name);
     button->setText(text);
-    button->setIcon(QIcon(QStringLiteral(":/icons/") + icon + QStringLiteral(".svg")));
+    button->setIcon(programIcon(icon));
     button->setToolTip(hint);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     bar->addWidget(button);
@@ -72,7 +73,7 @@ TLinkvale1::TLinkvale1(Globals& globals, Prompter& prompter, PageOpener& pages, 
       folderTiles_(tables_.ClientDataSet13, state_) {
     setObjectName(QStringLiteral("TLinkvale1"));
     setWindowTitle(QStringLiteral("Linkvale 10.1"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/linkvale.svg")));
+    setWindowIcon(programIcon(QStringLiteral("linkvale")));
     buildTopBar();
     buildTabs();
     buildStatusBar();
@@ -189,7 +190,7 @@ void TLinkvale1::buildStatusBar() {
     Label2->setObjectName(QStringLiteral("Label2"));
     PopUp5 = new QToolButton(this);
     PopUp5->setObjectName(QStringLiteral("PopUp5"));
-    PopUp5->setIcon(QIcon(QStringLiteral(":/icons/favorites-menu.svg")));
+    PopUp5->setIcon(programIcon(QStringLiteral("favorites-menu")));
     PopUp5->setToolTip(QStringLiteral("Add or Delete Favorites Folders and Urls"));
     PopUp5->setAutoRaise(true);
     statusBar()->addWidget(PopUp5);

@@ -1,5 +1,6 @@
 #include "tiles/record_tab.h"
 
+#include "tiles/program_icons.h"
 #include "tiles/tile_list.h"
 
 #include <QHBoxLayout>
@@ -42,7 +43,7 @@ QToolButton* RecordTab::addToolButton(const QString& name, const QString& icon,
                                       const QString& hint) {
     auto* button = new QToolButton(toolBar_);
     button->setObjectName(name);
-    button->setIcon(QIcon(QStringLiteral(":/icons/") + icon + QStringLiteral(".svg")));
+    button->setIcon(programIcon(icon));
     button->setToolTip(hint);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setAutoRaise(true);
