@@ -44,17 +44,6 @@ protected:
     Table& urls() { return main().tables().ClientDataSet2; }
     Table& folders() { return main().tables().ClientDataSet13; }
 
-    // Chooses a sort menu entry of a tab's browser.
-    static void choose(RecordBrowser& browser, const QString& entry) {
-        for (QAction* action : browser.sortMenu()->actions()) {
-            if (action->text() == entry) {
-                action->trigger();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no menu entry " << entry.toStdString();
-    }
-
     std::unique_ptr<Program> program;
 };
 

@@ -1,4 +1,4 @@
-#include "internet_tab_fixture.h"
+#include "room_run.h"
 
 #include "bookmarks/folder_tree.h"
 
@@ -14,14 +14,14 @@ const QString kInUse =
 const QString kHoldsFolders =
     QStringLiteral("You cannot Delete a Folder that holds Folders. Delete its Folders first.");
 
-class FolderTreeTest : public InternetTabTest {
+class FolderTreeTest : public RoomTest {
 protected:
     void SetUp() override {
         writeFolders({{"", "News", "B"}, {"", "Mail", "E"}});
         writeBookmarks({{"Paper", "http://paper.example/", "", "News"}});
         start();
     }
-    FolderTree& tree() { return *room().folderTree; }
+    FolderTree& tree() { return *bookmarksRoom().folderTree; }
     QStringList entries(const QListWidget& list) {
         QStringList texts;
         for (int i = 0; i < list.count(); ++i)

@@ -1,4 +1,4 @@
-#include "internet_tab_fixture.h"
+#include "room_run.h"
 #include "user_input.h"
 
 #include "bookmarks/group_editor.h"
@@ -34,7 +34,7 @@ struct Engine {
     const char* icon = "";
 };
 
-class InternetModesTest : public InternetTabTest {
+class InternetModesTest : public RoomTest {
 protected:
     void writeGroups(const QStringList& names) {
         QList<QVariantMap> rows;
@@ -448,7 +448,7 @@ TEST_P(WellKnownIconTest, GoesOnlyToTheEngineOfItsOwnDomain) {
     setMode(kSearchMode);
     clickEngine("Zed");
     internet().TIUndoBtn->click();
-    room().searchEngines->LoadSearchEngineList();
+    bookmarksRoom().searchEngines->LoadSearchEngineList();
     expectOwnIcons();
     EXPECT_EQ(engines().text("SearchURL"), QStringLiteral("https://zed.example/?q="));
     EXPECT_EQ(engineList().currentIndex(), entryOf("Zed"));

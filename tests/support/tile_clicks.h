@@ -1,7 +1,10 @@
 #pragma once
 
+#include "tiles/record_browser.h"
 #include "tiles/tile_list.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -26,6 +29,17 @@ inline void click(TileList& list, const QString& caption) {
     }
     ADD_FAILURE() << "no tile " << caption.toStdString() << " among "
                   << captions(list).join(QStringLiteral(", ")).toStdString();
+}
+
+// Chooses an entry of a tab's sort menu, as the user would.
+inline void choose(RecordBrowser& browser, const QString& entry) {
+    for (QAction* action : browser.sortMenu()->actions()) {
+        if (action->text() == entry) {
+            action->trigger();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no menu entry " << entry.toStdString();
 }
 
 } // namespace linkvale::testing

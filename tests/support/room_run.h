@@ -5,6 +5,8 @@
 #include "bookmarks/internet_tab.h"
 #include "email/email_tab.h"
 #include "lists/lists_tab.h"
+#include "passwords/password_file_windows.h"
+#include "passwords/passwords_room.h"
 #include "passwords/passwords_tab.h"
 #include "platform/progress_reporter.h"
 #include "qt_printers.h"
@@ -65,18 +67,22 @@ public:
     void end(const QString&) override {}
 };
 
-// The Internet and BookMarks tabs wired by their room as the program wires
-// them, with the Samples user of a program folder signed on. The other tabs
-// stand beside them unwired: their boxes offer the shared choices as they do
-// in the program, so what the Internet tab changes can be seen reaching them.
-class InternetTabRun {
+// The Internet, BookMarks and Passwords tabs wired by their rooms as the
+// program wires them, with the Samples user of a program folder signed on.
+// The Lists and Saved EMail tabs stand beside them unwired: their boxes offer
+// the shared choices as they do in the program, so what the Internet tab
+// changes can be seen reaching them.
+class RoomRun {
 public:
-    explicit InternetTabRun(const QString& root) {
+    explicit RoomRun(const QString& root) {
         startProgramState(globals, state, root);
         pickLists.fillOpeningSteps(steps);
         steps.ReloadFolderTiles = [this] { folderTiles.tableOpened(); };
         openers.reloadFolderTiles = [this] { steps.ReloadFolderTiles(); };
-        room = std::make_unique<BookmarksRoom>(context, internet, bookmarks);
+        bookmarksRoom = std::make_unique<BookmarksRoom>(context, internet, bookmarks);
+        passwordsRoom =
+            std::make_unique<PasswordsRoom>(context, passwords, *bookmarksRoom->addresses);
+        passwordsRoom->attachWindows(&importPasswords, &exportPasswords);
         for (RecordTab* tab : tabs())
             tab->layoutTab();
         signOn();
@@ -107,7 +113,11 @@ public:
     RecordingProgramWindow window{pages};
     RoomContext context{tables,  globals,  state,    pickLists, folderTiles, steps,
                         openers, prompter, progress, pages,     window};
-    std::unique_ptr<BookmarksRoom> room;
+    // The password files' windows, built after the main window as the program does.
+    TImpPswd1 importPasswords{prompter, &window.widget()};
+    TExpPswd1 exportPasswords{prompter, &window.widget()};
+    std::unique_ptr<BookmarksRoom> bookmarksRoom;
+    std::unique_ptr<PasswordsRoom> passwordsRoom;
 
 private:
     // The user's tables are opened, and the choices loaded, as a sign-on does;
@@ -116,21 +126,22 @@ private:
 };
 
 // A test writes the Samples user's table files first, then starts the tabs.
-class InternetTabTest : public UserTableFilesTest {
+class RoomTest : public UserTableFilesTest {
 protected:
-    void start() { program = std::make_unique<InternetTabRun>(dir.path()); }
+    void start() { program = std::make_unique<RoomRun>(dir.path()); }
 
     InternetTab& internet() { return program->internet; }
     BookmarksTab& bookmarks() { return program->bookmarks; }
     PasswordsTab& passwords() { return program->passwords; }
     ListsTab& lists() { return program->lists; }
     EmailTab& email() { return program->email; }
-    BookmarksRoom& room() { return *program->room; }
+    BookmarksRoom& bookmarksRoom() { return *program->bookmarksRoom; }
     MainWindowState& state() { return program->state; }
     Tables& tables() { return program->tables; }
+    Table& urls() { return tables().ClientDataSet2; }
     Table& folders() { return tables().ClientDataSet13; }
 
-    std::unique_ptr<InternetTabRun> program;
+    std::unique_ptr<RoomRun> program;
 };
 
 } // namespace linkvale::testing

@@ -1,4 +1,4 @@
-#include "browsing_fixture.h"
+#include "room_run.h"
 
 #include "passwords/password_file_windows.h"
 #include "store/password_scrambler.h"
@@ -29,7 +29,7 @@ struct LogIn {
     QString password;
 };
 
-class PasswordFilesTest : public BrowsingTest {
+class PasswordFilesTest : public RoomTest {
 protected:
     void SetUp() override {
         writeFolders({{"", "Travel", "C"}});
@@ -37,14 +37,14 @@ protected:
                         {"Airline", "https://air.example/", "", "Travel"},
                         {"Hotel", "https://hotel.example/", "", "Travel"}});
         start();
-        main().state().RUNBRWSR_FLG = false;
+        state().RUNBRWSR_FLG = false;
         setLogIn("Bank", "ann, the \"admin\"", "s3c,ret");
         setLogIn("Airline", "flyer", "up high");
         setLogIn("Hotel", "guest", "");
     }
-    Table& table() { return main().tables().ClientDataSet3; }
-    TImpPswd1& importWindow() { return *main().findChild<TImpPswd1*>(); }
-    TExpPswd1& exportWindow() { return *main().findChild<TExpPswd1*>(); }
+    Table& table() { return tables().ClientDataSet3; }
+    TImpPswd1& importWindow() { return program->importPasswords; }
+    TExpPswd1& exportWindow() { return program->exportPasswords; }
     ScriptedPrompter& prompter() { return program->prompter; }
     QString file(const char* name) const { return dir.filePath(QLatin1String(name)); }
 

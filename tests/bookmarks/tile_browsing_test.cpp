@@ -1,7 +1,8 @@
-#include "browsing_fixture.h"
+#include "room_run.h"
 
-#include "app/main_window.h"
-#include "tiles/folder_chooser.h"
+#include "tiles/record_browser.h"
+#include "tiles/record_editor.h"
+#include "tiles/tile_list.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -14,7 +15,7 @@ namespace {
 
 const QString kReturn = QStringLiteral("Return");
 
-class TileBrowsingTest : public BrowsingTest {
+class TileBrowsingTest : public RoomTest {
 protected:
     void SetUp() override {
         writeFolders({{"", "Top", "B"},
@@ -180,13 +181,13 @@ TEST_F(TileBrowsingTest, ARecordTileMakesItsBookmarkCurrentAndOpensItsPageOnlyWh
     click(list(), QStringLiteral("Root page"));
     EXPECT_EQ(urls().text(QStringLiteral("LocationName")), QStringLiteral("Root page"));
     EXPECT_EQ(bookmarks().Edit4->text(), QStringLiteral("Root page"));
-    EXPECT_EQ(main().state().WKRECID, urls().field(QStringLiteral("ID")).toLongLong());
-    EXPECT_EQ(main().state().CURWIN_URL, QStringLiteral("http://root.example/"));
+    EXPECT_EQ(state().WKRECID, urls().field(QStringLiteral("ID")).toLongLong());
+    EXPECT_EQ(state().CURWIN_URL, QStringLiteral("http://root.example/"));
     EXPECT_EQ(bookmarks().LISTUFLDR->currentRow(), 0) << "a top-level bookmark shows \".\"";
     EXPECT_EQ(bookmarks().CMBPRIORTY->currentText(), QStringLiteral("02-Need to Delete"));
     EXPECT_EQ(program->pages.opened, QStringList{"http://root.example/"});
 
-    main().state().RUNBRWSR_FLG = false;
+    state().RUNBRWSR_FLG = false;
     click(list(), QStringLiteral("Nameless"));
     EXPECT_EQ(urls().text(QStringLiteral("LocationName")), QStringLiteral("Nameless"));
     EXPECT_EQ(program->pages.opened.size(), 1);
@@ -224,7 +225,7 @@ TEST_F(TileBrowsingTest, PasswordsFollowTheirOwnFoldersAndFieldsAndTrimCaptions)
 
     // With the Passwords tab inside a folder and the BookMarks tab at the top,
     // the folder reload shows top-level folders under a Return tile.
-    main().folderTiles().reload();
+    program->folderTiles.reload();
     EXPECT_EQ(captions(tiles), (QStringList{kReturn, "Shared", "Vault"}));
     EXPECT_EQ(captions(list()), (QStringList{"Shared", "Top"}));
 }
