@@ -148,6 +148,17 @@ TEST_F(PasswordFilesTest, AnExportedFileComesBackIntoTheImportFolderOnce) {
     EXPECT_TRUE(prompter().errors.isEmpty()) << prompter().errors.join('\n').toStdString();
 }
 
+TEST_F(PasswordFilesTest, TheImportFolderCanBeChosenAndShowsAsATileOnceMade) {
+    const QString csv = file("one.csv");
+    writeFile(csv, "name,url,username,password,note\r\nA,https://a/,u,p,\r\n");
+    prompter().answers = {false};
+    importFrom(csv);
+    ASSERT_NE(passwords().LISTPASFLDR->currentItem(), nullptr) << "the folder is offered";
+    EXPECT_EQ(passwords().LISTPASFLDR->currentItem()->text(), QStringLiteral(" / ") + kImported)
+        << "the record imported last is in it";
+    EXPECT_EQ(captions(*passwords().tileList()), (QStringList{kImported, "Travel", "Bank"}));
+}
+
 TEST_F(PasswordFilesTest, AFileAsBrowsersWriteItImportsWithItsQuotedFields) {
     const QString csv = file("browser.csv");
     writeFile(csv, "name,url,username,password,note\n"
@@ -268,6 +279,13 @@ TEST_F(PasswordFilesTest, ThePasswordBoxFollowsTheRecordAndItsMask) {
         << "at most 25 characters are stored";
     EXPECT_EQ(readBack(QStringLiteral("a\"b\\c`dé")), QStringLiteral("a\"b\\c`dé"))
         << "characters outside the table are kept";
+}
+
+TEST_F(PasswordFilesTest, TheNextSignOnShowsTheCurrentLogInsPassword) {
+    program.reset();
+    start();
+    ASSERT_EQ(table().text(QStringLiteral("URLPassName")), QStringLiteral("Bank"));
+    EXPECT_EQ(passwords().Edit14->text(), QStringLiteral("s3c,ret"));
 }
 
 } // namespace
