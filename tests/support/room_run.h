@@ -44,7 +44,11 @@ namespace linkvale::testing {
 class RecordingProgramWindow : public ProgramWindow {
 public:
     explicit RecordingProgramWindow(PageOpener& pages) : pages_(pages) {}
-    void RunBrowser(const QString& url) override { pages_.open(url); }
+    // Like the main window, an empty address opens nothing.
+    void RunBrowser(const QString& url) override {
+        if (!url.trimmed().isEmpty())
+            pages_.open(url);
+    }
     void showHelp(const QString&) override {}
     void applyStyle() override {}
     void showStatus(const QString&) override {}
