@@ -2,7 +2,6 @@
 #include "tiles/program_icons.h"
 
 #include <QFontDatabase>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>

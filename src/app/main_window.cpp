@@ -336,11 +336,11 @@ RecordTab* TLinkvale1::currentTab() const {
 
 void TLinkvale1::clickTopBar(TopBarButtonRole TopBarRole::*button) {
     RecordTab* tab = currentTab();
-    const std::function<void()>& own =
-        tab != nullptr ? (tab->topBarRole().*button).clicked : (defaultTopBar_.*button).clicked;
-    const std::function<void()>& handler = own ? own : (defaultTopBar_.*button).clicked;
-    if (handler)
-        handler();
+    const std::function<void()>* handler = &(defaultTopBar_.*button).clicked;
+    if (tab != nullptr && (tab->topBarRole().*button).clicked)
+        handler = &(tab->topBarRole().*button).clicked;
+    if (*handler)
+        (*handler)();
 }
 
 void TLinkvale1::SetGridColor(int styleIndex) {
@@ -371,8 +371,7 @@ void TLinkvale1::RunBrowser(const QString& url) {
         QApplication::restoreOverrideCursor();
     }
     Label2->setVisible(true);
-    Label1->setText(url);
-    Label1->setVisible(true);
+    showStatus(url);
     Label1->repaint();
 }
 

@@ -296,9 +296,8 @@ void BookmarksTab::ClientDataSet2BeforePost(Table& urls) {
         urls.setField(QStringLiteral("Priority"), CMBPRIORTY->currentText());
     if (urls.text(QStringLiteral("URLIconLoct")).isEmpty())
         urls.setField(QStringLiteral("URLIconLoct"), globals_->ICONURL_FILE);
-    SetRecordFolder(urls, chosenFolder(*LISTUFLDR), choices_.folders.entries(),
-                    QStringLiteral("ABC"), {QStringLiteral("ParentFldr")},
-                    folderSeparator(*state_));
+    SetRecordFolder(urls, chosenFolder(*LISTUFLDR), choices_.folders.entries(), BookmarkFolderKinds,
+                    {QStringLiteral("ParentFldr")}, folderSeparator(*state_));
     urls.setField(QStringLiteral("LastUpdated"), state_->records.now());
 }
 

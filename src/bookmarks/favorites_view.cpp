@@ -73,7 +73,7 @@ void FavoritesView::LoadFavoritesTiles(const QString& path) {
     list.clear();
     if (path != state_.STARTPATH)
         addReturnTile(list, TileListKind::Favorites,
-                      state_.BMP_PATH + QStringLiteral("Arrow-up") + state_.ICON_TYPE);
+                      pictureFile(state_, QStringLiteral("Arrow-up")));
 
     const QDir directory(path);
     // QDir takes an empty path for the current directory; here it names none.
@@ -81,7 +81,7 @@ void FavoritesView::LoadFavoritesTiles(const QString& path) {
     const QString prefix = path.endsWith(state_.FILE_DELIM) ? path : path + state_.FILE_DELIM;
     if (listed) {
         const QString excluded = state_.FILE_DELIM + QStringLiteral("Documents and Settings");
-        const QString folderIcon = state_.BMP_PATH + QStringLiteral("Closed") + state_.ICON_TYPE;
+        const QString folderIcon = pictureFile(state_, QStringLiteral("Closed"));
         const QStringList folders =
             directory.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
         for (const QString& name : folders) {

@@ -212,7 +212,7 @@ void SearchEngines::AddSearchEngineUrl(const QString& url, const QString& name,
     // that icon does not go to another engine's address.
     QString iconFile = icon;
     for (const WellKnownEngine& engine : wellKnownEngines())
-        if (icon == state_.BMP_PATH + engine.name + state_.ICON_TYPE &&
+        if (icon == pictureFile(state_, engine.name) &&
             wellKnownEngineIn(name + QLatin1Char(' ') + address) != engine.name)
             iconFile.clear();
     try {

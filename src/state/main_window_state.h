@@ -49,6 +49,11 @@ struct MainWindowState {
     int WINLEFT = 0, WINTOP = 0, WINHEIGHT = 0, WINWIDTH = 0;
 };
 
+// The program's picture of that name, in the platform's picture format.
+inline QString pictureFile(const MainWindowState& state, const QString& name) {
+    return state.BMP_PATH + name + state.ICON_TYPE;
+}
+
 // What stands between a parent's and a folder's name in the folder lists.
 inline QString folderSeparator(const MainWindowState& state) {
     return QLatin1Char(' ') + state.FILE_DELIM + QLatin1Char(' ');

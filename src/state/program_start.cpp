@@ -46,7 +46,7 @@ PlatformProfile startProgramState(Globals& globals, MainWindowState& state,
 
     globals.TOTCNV_COUNT = 92;
     const auto icon = [&](const char* name) {
-        return state.BMP_PATH + QString::fromLatin1(name) + state.ICON_TYPE;
+        return pictureFile(state, QString::fromLatin1(name));
     };
     globals.ICONURL_FILE = icon("web");
     globals.ICONPASS_FILE = icon("Password");

@@ -13,18 +13,15 @@ void FolderTileLists::add(Shown shown) {
 }
 
 void FolderTileLists::reload() {
-    const auto icon = [this](const QString& name) {
-        return state_.BMP_PATH + name + state_.ICON_TYPE;
-    };
     const QString level = level_ ? level_() : QString();
     for (const Shown& shown : std::as_const(lists_)) {
         TileList& list = *shown.tiles;
         list.beginUpdate();
         list.clear();
         if (shown.currentFolder && !shown.currentFolder().isEmpty())
-            addReturnTile(list, shown.kind, icon(QStringLiteral("Arrow-up")));
-        addFolderTiles(list, shown.kind, folders_, level, shown.kinds, icon(shown.iconName),
-                       shown.withDate);
+            addReturnTile(list, shown.kind, pictureFile(state_, QStringLiteral("Arrow-up")));
+        addFolderTiles(list, shown.kind, folders_, level, shown.kinds,
+                       pictureFile(state_, shown.iconName), shown.withDate);
         list.endUpdate();
         if (shown.showFirstPage && list.count() > 0)
             list.showFirstPage();

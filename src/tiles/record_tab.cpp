@@ -4,7 +4,6 @@
 #include "tiles/tile_list.h"
 
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QSplitter>
 #include <QStyle>
 #include <QToolBar>

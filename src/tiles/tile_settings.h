@@ -10,9 +10,7 @@ namespace linkvale {
 // by the platform's picture extension.
 inline TileSettings tileSettings(const MainWindowState& state, const Globals& globals) {
     TileSettings settings;
-    settings.iconFile = [&state](const QString& name) {
-        return state.BMP_PATH + name + state.ICON_TYPE;
-    };
+    settings.iconFile = [&state](const QString& name) { return pictureFile(state, name); };
     settings.defaultRecordIcon = [&globals] { return globals.ICONURL_FILE; };
     settings.separator = [&state] { return folderSeparator(state); };
     return settings;
