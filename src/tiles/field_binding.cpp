@@ -38,14 +38,19 @@ QVariant FieldBinding::value(const QString& field) const {
     return table_.field(field);
 }
 
-void FieldBinding::write(const QString& field, const QVariant& value) {
+void FieldBinding::write(QObject* control, const QString& field, const QVariant& value) {
     if (filling_ || !hasRecord())
         return;
+    writing_ = control;
     try {
         if (table_.state() == Table::State::Browsing)
             table_.edit();
         table_.setField(field, value);
+        writing_ = nullptr;
+        // A text cut to the field's size shows as stored.
+        refresh();
     } catch (const TableError& e) {
+        writing_ = nullptr;
         if (reportError)
             reportError(e.message());
         refresh();
@@ -62,7 +67,7 @@ void FieldBinding::bind(QLineEdit* edit, const QString& field) {
                           edit->setReadOnly(!hasRecord);
                       }});
     connect(edit, &QLineEdit::textEdited, this,
-            [this, field](const QString& text) { write(field, text); });
+            [this, edit, field](const QString& text) { write(edit, field, text); });
     refresh();
 }
 
@@ -76,7 +81,7 @@ void FieldBinding::bind(QPlainTextEdit* memo, const QString& field) {
                           memo->setReadOnly(!hasRecord);
                       }});
     connect(memo, &QPlainTextEdit::textChanged, this,
-            [this, memo, field] { write(field, memo->toPlainText()); });
+            [this, memo, field] { write(memo, field, memo->toPlainText()); });
     refresh();
 }
 
@@ -92,7 +97,7 @@ void FieldBinding::bind(QComboBox* box, const QString& field) {
                           box->setEnabled(hasRecord);
                       }});
     connect(box, &QComboBox::activated, this,
-            [this, box, field](int index) { write(field, box->itemText(index)); });
+            [this, box, field](int index) { write(box, field, box->itemText(index)); });
     refresh();
 }
 
@@ -118,6 +123,8 @@ void FieldBinding::refresh() {
     filling_ = true;
     const bool record = hasRecord();
     for (const Bound& bound : bound_) {
+        if (bound.control == writing_)
+            continue;
         try {
             bound.fill(value(bound.field), record);
         } catch (const TableError&) {

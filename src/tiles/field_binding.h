@@ -49,11 +49,15 @@ private:
     };
     bool hasRecord() const;
     QVariant value(const QString& field) const;
-    void write(const QString& field, const QVariant& value);
+    // The user's edit of a control: the control keeps its text and cursor
+    // while the record goes into edit state and takes the value; afterwards
+    // it is refilled only where the table stored something else.
+    void write(QObject* control, const QString& field, const QVariant& value);
 
     Table& table_;
     std::vector<Bound> bound_;
     bool filling_ = false;
+    QObject* writing_ = nullptr; // the control whose edit is being written
 };
 
 // A field's value as a bound control shows it: dates and times in the

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QWidget>
@@ -36,6 +37,16 @@ inline void doubleClick(QWidget* control) {
                       control->mapToGlobal(QPointF(3, 3)), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(control, &click);
+}
+
+// Types text into a widget one key at a time, where its cursor is.
+inline void typeKeys(QWidget* control, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(control, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(control, &release);
+    }
 }
 
 } // namespace linkvale::testing
