@@ -156,6 +156,14 @@ bool RecordFilter::matches(const PackedRecord& record) const {
     return true;
 }
 
+const std::string* RecordFilter::equalTextOf(int field) const {
+    for (const Condition& condition : conditions_)
+        if (condition.field == field && condition.op == FilterTerm::Op::Equal &&
+            isTextType(condition.type))
+            return &condition.bytes;
+    return nullptr;
+}
+
 bool RecordFilter::test(const Condition& c, const PackedRecord& record) const {
     const bool fieldIsNull = record.isNull(c.field);
     int order;

@@ -40,6 +40,9 @@ public:
 
     bool isEmpty() const { return conditions_.empty(); }
     bool matches(const PackedRecord& record) const;
+    // The text an "=" condition asks of a text field, null when none does:
+    // a table ordered by that field finds the matching records by binary search.
+    const std::string* equalTextOf(int field) const;
 
 private:
     struct Condition {

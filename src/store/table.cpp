@@ -242,9 +242,34 @@ void Table::rebuildView() {
         filteredView_.shrink_to_fit();
         return;
     }
+    const Order& order = activeOrder();
+    auto from = order.begin();
+    auto to = order.end();
+    // An exact text asked of the leading sort field: its records stand
+    // together in the order (null and empty text sort as one value).
+    if (const std::string* wanted =
+            sortFields_.empty() ? nullptr : recordFilter_.equalTextOf(sortFields_.front())) {
+        const int field = sortFields_.front();
+        const auto textOf = [&](std::uint32_t row) {
+            return rows_[row].isNull(field) ? std::string_view() : rows_[row].bytes(field);
+        };
+        from = std::lower_bound(from, to, *wanted, [&](std::uint32_t row, const std::string& text) {
+            return compareTextOrder(textOf(row), text) < 0;
+        });
+        to = std::upper_bound(from, to, *wanted, [&](const std::string& text, std::uint32_t row) {
+            return compareTextOrder(text, textOf(row)) < 0;
+        });
+    }
+    for (auto at = from; at != to; ++at)
+        if (recordFilter_.matches(rows_[*at]))
+            filteredView_.push_back(*at);
+}
+
+void Table::forEachStoredRecord(const std::function<void(const RecordView&)>& visit) const {
+    if (!open_)
+        return;
     for (const std::uint32_t row : activeOrder())
-        if (recordFilter_.matches(rows_[row]))
-            filteredView_.push_back(row);
+        visit(RecordView(*this, row));
 }
 
 void Table::dropInactiveOrders() {

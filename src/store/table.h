@@ -123,6 +123,8 @@ public:
     // Visits the records passing the filter in the current order without
     // moving the cursor, so nothing bound to the current record is disturbed.
     void forEachRecord(const std::function<void(const RecordView&)>& visit) const;
+    // The same for every record, whatever the filter lets through.
+    void forEachStoredRecord(const std::function<void(const RecordView&)>& visit) const;
 
     // The number of records matching a filter expression, whatever the
     // table's own filter; neither the cursor nor the filter moves.

@@ -150,6 +150,40 @@ TEST_F(TableFilterTest, ComparesEachFieldByItsKind) {
         EXPECT_EQ(idsPassing(QLatin1String(c.expression)), c.ids) << c.expression;
 }
 
+TEST_F(TableFilterTest, AnExactTextOfTheSortFieldFindsTheSameRecordsInTheSortOrder) {
+    // Ordered by the filtered field the records are found by binary search;
+    // the neighbours that differ only in case or by a null must not slip in.
+    addRecord(table, {{"Name", QStringLiteral("BANANA")}, {"Count", 7}});
+    addRecord(table, {{"Name", QStringLiteral("banana")}, {"Count", 8}});
+    addRecord(table, {{"Name", QStringLiteral("banana ")}, {"Count", 7}});
+    table.setSortKey(QStringLiteral("Name;Count"));
+    struct Case {
+        const char* expression;
+        QStringList ids;
+    };
+    const Case cases[] = {
+        {"[Name] = 'banana'", {"6", "8"}},
+        {"[Name] = 'BANANA'", {"7"}},
+        {"[Name] = 'Banana'", {"3"}},
+        {"[Name] = 'banana' AND [Count] = '8'", {"8"}},
+        {"[Count] = '7' AND [Name] = 'banana'", {"6"}},
+        {"[Name] = ''", {"4", "5"}},
+        {"[Name] = 'aardvark'", {}},
+        {"[Name] = 'zebra'", {}},
+        {"[Name] >= 'banana' AND [Name] = 'O''Brien'", {"1"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(idsPassing(QLatin1String(c.expression)), c.ids) << c.expression;
+
+    // A record whose second sort field changes moves within the view.
+    table.setFilter(QStringLiteral("[Name] = 'banana'"));
+    ASSERT_TRUE(table.locate(QStringLiteral("ID"), 6));
+    table.edit();
+    table.setField(QStringLiteral("Count"), 9);
+    table.post();
+    EXPECT_EQ(walk(table, QStringLiteral("ID")), (QStringList{"8", "6"}));
+}
+
 TEST_F(TableFilterTest, RefusesUnknownFieldsAndValuesTheFieldCannotHoldKeepingTheOldFilter) {
     table.setFilter(QStringLiteral("[Count] = '10'"));
     expectTableError([&] { table.setFilter(QStringLiteral("[Colour] = 'red'")); },
