@@ -14,6 +14,7 @@
 #include "bookmarks/url_intake_rules.h"
 #include "email/email_room.h"
 #include "email/email_tab.h"
+#include "lists/lists_room.h"
 #include "lists/lists_tab.h"
 #include "options/options_window.h"
 #include "passwords/passwords_room.h"
@@ -204,24 +205,23 @@ void TLinkvale1::buildStatusBar() {
     connect(PopUp5, &QToolButton::clicked, this,
             [this] { bookmarksRoom_->showFavoritesMenu(PopUp5->mapToGlobal(QPoint(0, 0))); });
     statusBar()->addPermanentWidget(Label2);
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &TLinkvale1::Timer1Timer);
-    Timer1->start();
+    Timer1 = timers_.makeTimer([this] { Timer1Timer(); });
+    Timer1->start(1000);
     Timer1Timer();
 }
 
 void TLinkvale1::buildRooms() {
     context_ = std::unique_ptr<RoomContext>(
         new RoomContext{tables_, globals_, state_, pickLists_, folderTiles_, session_.steps,
-                        session_.openers(), prompter_, *progress_, pages_, *this});
+                        session_.openers(), prompter_, *progress_, pages_, *this, timers_});
     bookmarksRoom_ = new BookmarksRoom(*context_, *TabItem1, *TabItem2, this);
     passwordsRoom_ = new PasswordsRoom(*context_, *TabItem3, *bookmarksRoom_->addresses, this);
+    listsRoom_ = new ListsRoom(*context_, *TabItem4, *bookmarksRoom_->addresses, this);
     wireEmailTab(*context_, *TabItem5, *bookmarksRoom_->addresses);
 }
 
 void TLinkvale1::Timer1Timer() {
-    Label2->setText(QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+    Label2->setText(QLocale::system().toString(state_.records.now(), QLocale::ShortFormat));
 }
 
 void TLinkvale1::FormCreate() {

@@ -29,6 +29,7 @@ class QToolButton;
 namespace linkvale {
 
 class BookmarksRoom;
+class ListsRoom;
 class BookmarksTab;
 class EmailTab;
 class InternetTab;
@@ -95,11 +96,11 @@ public:
     ListsTab* TabItem4;
     EmailTab* TabItem5;
 
-    QLabel* Label1;             // status bar message line
-    QLabel* Label2;             // status bar clock
-    QToolButton* PopUp5;        // the Favorites menu
-    QProgressBar* ProgressBar1; // shown during long work
-    QTimer* Timer1;
+    QLabel* Label1;                         // status bar message line
+    QLabel* Label2;                         // status bar clock
+    QToolButton* PopUp5;                    // the Favorites menu
+    QProgressBar* ProgressBar1;             // shown during long work
+    std::unique_ptr<RepeatingTimer> Timer1; // the status bar clock
 
     // Gives the tabs their tile colours and panel style; `styleIndex` is the
     // entry chosen in the options window's style list (-1 when none).
@@ -142,6 +143,7 @@ public:
     FolderTileLists& folderTiles() { return folderTiles_; }
     BookmarksRoom& bookmarksRoom() { return *bookmarksRoom_; }
     PasswordsRoom& passwordsRoom() { return *passwordsRoom_; }
+    ListsRoom& listsRoom() { return *listsRoom_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -163,6 +165,7 @@ private:
     Globals& globals_;
     Prompter& prompter_;
     PageOpener& pages_;
+    QtTimerSource timers_;
     MainWindowState state_;
     Tables tables_;
     UserSession session_;
@@ -179,6 +182,7 @@ private:
 
     BookmarksRoom* bookmarksRoom_ = nullptr;
     PasswordsRoom* passwordsRoom_ = nullptr;
+    ListsRoom* listsRoom_ = nullptr;
 
     TDBLogin1* signOnWindow_ = nullptr;
     TNewUser1* newUserWindow_ = nullptr;

@@ -2,16 +2,20 @@
 
 namespace linkvale {
 
-QString ShortUrlName(const QString& url) {
-    QString name = url;
+QString nameFromAddress(const QString& url) {
     for (const QLatin1String marker : {QLatin1String("www."), QLatin1String("://")}) {
         const qsizetype at = url.indexOf(marker);
         if (at >= 0) {
-            name = url.mid(at + marker.size());
+            QString name = url.mid(at + marker.size());
             name.chop(1);
-            break;
+            return name;
         }
     }
+    return url;
+}
+
+QString ShortUrlName(const QString& url) {
+    const QString name = nameFromAddress(url);
     if (name.isEmpty() || url.isEmpty())
         return QStringLiteral("ERROR Adding URL");
     return name;

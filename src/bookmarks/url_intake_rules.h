@@ -5,9 +5,13 @@
 
 namespace linkvale {
 
-// The name of a record made from an address: what follows the first "www.",
-// else the first "://", without its last character (a trailing "/" or not);
-// else the address itself. An empty address or name gives "ERROR Adding URL".
+// A short name for an address: what follows the first "www.", else the
+// first "://", without its last character (a trailing "/" or not); else the
+// address itself.
+QString nameFromAddress(const QString& url);
+
+// The name of a record made from an address: nameFromAddress, except that an
+// empty address or name gives "ERROR Adding URL".
 QString ShortUrlName(const QString& url);
 
 // The addresses already opened that must not be opened again: returns the

@@ -1,11 +1,23 @@
 #include "lists/lists_tab.h"
 
+#include "bookmarks/dropped_links.h"
+#include "lists/list_members.h"
+#include "lists/list_rules.h"
+#include "lists/list_tiles.h"
+#include "platform/prompter.h"
+#include "store/table_error.h"
 #include "tiles/choice_boxes.h"
 #include "tiles/editing_panel.h"
+#include "tiles/field_binding.h"
 #include "tiles/layout_rules.h"
+#include "tiles/program_icons.h"
+#include "tiles/record_editor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,7 +29,7 @@
 namespace linkvale {
 
 ListsTab::ListsTab(PickLists& choices, QWidget* parent)
-    : RecordTab(QStringLiteral("TileList4"), 3, 3, parent) {
+    : RecordTab(QStringLiteral("TileList4"), 3, 3, parent), choices_(choices) {
     buildToolBar();
     Panel4 = new EditingPanel(QStringLiteral("Panel4"));
     setEditingSide(Panel4->inScrollArea(520, 480));
@@ -28,6 +40,8 @@ ListsTab::ListsTab(PickLists& choices, QWidget* parent)
     topBarRole().add.enabled = false;
     topBarRole().source.enabled = false;
 }
+
+ListsTab::~ListsTab() = default;
 
 void ListsTab::buildToolBar() {
     TLAddBtn = addToolButton(QStringLiteral("TLAddBtn"), QStringLiteral("record-add"),
@@ -77,6 +91,10 @@ void ListsTab::buildPanel() {
                                  QStringLiteral("Set Time to Run List"));
     CMBDURT = p.place<QComboBox>(QStringLiteral("CMBDURT"), QRect(x + 211, 238, 209, h),
                                  QStringLiteral("Set time of web page to display"));
+    CMBTIME->addItems(startTimeEntries());
+    CMBTIME->setCurrentIndex(CMBTIME->findText(QStringLiteral(" 8:00 AM")));
+    CMBDURT->addItems(displayTimeEntries());
+    CMBDURT->setCurrentIndex(CMBDURT->findText(QStringLiteral(" 1 Minute")));
     Label27 = p.placeFieldLabel(QStringLiteral("Label27"),
                                 QStringLiteral("Run Start Time / Refresh Time:"), 238);
     ListBox1 = p.place<QListWidget>(QStringLiteral("ListBox1"), QRect(x, 266, 420, 120),
@@ -86,6 +104,222 @@ void ListsTab::buildPanel() {
     Label24 = p.placeLabel(QStringLiteral("Label24"), QString(), QRect(x, 416, 420, 20));
 
     Panel4->layout = [this] { LayoutListsTab(); };
+}
+
+void ListsTab::attach(Tables& tables, MainWindowState& state, const Globals& globals,
+                      Prompter& prompter) {
+    tables_ = &tables;
+    state_ = &state;
+    globals_ = &globals;
+    prompter_ = &prompter;
+    Table& lists = tables.ClientDataSet4;
+    members_ = std::make_unique<ListMembers>(tables.ClientDataSet5, state.records);
+
+    tiles = new ListTiles(*tileList(), tables, state, globals, choices_.priorities, this);
+    tiles->openPage = [this](const QString& url) {
+        if (RunBrowser)
+            RunBrowser(url);
+    };
+    tiles->attachSortButton(TLSortBtn);
+
+    binding = new FieldBinding(lists, this);
+    binding->reportError = [&prompter](const QString& message) { prompter.error(message); };
+    binding->bind(Edit29, QStringLiteral("ListName"));
+    binding->bind(Edit18, QStringLiteral("ListDescription"));
+    binding->bind(CMBGROUP3, QStringLiteral("Group"));
+    binding->bind(CMBPRIORTY3, QStringLiteral("Priority"));
+    binding->bind(Memo3, QStringLiteral("ListComment"));
+    binding->bind(CMBTIME, QStringLiteral("StartTime"));
+    binding->bind(CMBDURT, QStringLiteral("RunTime"));
+    binding->bind(CHKAUTORUN, QStringLiteral("AutoRun"));
+    binding->show(Label24, QStringLiteral("LastUpdated"));
+    // Boxes refilled from the shared choices show this list's values again.
+    connect(&choices_.groups, &PickList::changed, binding, &FieldBinding::refresh);
+    connect(&choices_.priorities, &PickList::changed, binding, &FieldBinding::refresh);
+    // Called after the binding has refilled the name box.
+    lists.addListener([this] { Edit29Change(); });
+
+    RecordEditor::Settings editing;
+    editing.deleteNameField = QStringLiteral("ListName");
+    editing.iconField = QStringLiteral("ListIcon");
+    editing.iconFilter = pictureDialogFilter(
+        QStringLiteral("Bitmaps|*.bmp|Icons|*.ico;*.icns|Other Picture "
+                       "Files|*.jpg;*.png;*.tif;*.tiff;*.Jp2;*.pds;*.gif;*.wmf"));
+    editor = new RecordEditor(lists, prompter, editing, this);
+    editor->afterAppend = [this] { Edit29->setFocus(); };
+    editor->connectButtons(
+        {TLAddBtn, TLEditBtn, nullptr, nullptr, TLUndoBtn, TLIconBtn, TLPriorBtn, TLNextBtn});
+    connect(TLSaveBtn, &QToolButton::clicked, this, &ListsTab::TLSaveBtnClick);
+    connect(TLDelBtn, &QToolButton::clicked, this, &ListsTab::TLDelBtnClick);
+
+    connect(ListBox1, &QListWidget::itemClicked, this, &ListsTab::ListBox1ItemClick);
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, &ListsTab::ListBox1DblClick);
+    for (QWidget* field : std::initializer_list<QWidget*>{Edit29, Edit18, Memo3})
+        field->installEventFilter(this);
+}
+
+QList<QWidget*> ListsTab::dropTargets() const {
+    return {ListBox1, Panel4, Memo3};
+}
+
+QString ListsTab::currentListName() const {
+    return Edit29->text();
+}
+
+QStringList ListsTab::memberAddresses() const {
+    QStringList addresses;
+    for (int i = 0; i < ListBox1->count(); ++i)
+        addresses.append(ListBox1->item(i)->text());
+    return addresses;
+}
+
+QString ListsTab::displayTime() const {
+    return CMBDURT->currentIndex() >= 0 ? CMBDURT->currentText() : QString();
+}
+
+void ListsTab::RefillMemberBox() {
+    ListBox1->clear();
+    memberBoxList_ = Edit29->text();
+    if (members_ == nullptr)
+        return;
+    try {
+        ListBox1->addItems(members_->addressesOf(memberBoxList_));
+    } catch (const TableError& e) {
+        prompter_->error(e.message());
+    }
+}
+
+void ListsTab::Edit29Change() {
+    if (tables_ == nullptr || !tables_->ClientDataSet5.isOpen())
+        return;
+    // The listener hears every change of the list; the pages change with its name.
+    if (Edit29->text() != memberBoxList_)
+        RefillMemberBox();
+}
+
+void ListsTab::AddListMember(const QString& address) {
+    AddListMembers({address});
+}
+
+void ListsTab::AddListMembers(const QStringList& addresses) {
+    if (tables_ == nullptr || addresses.isEmpty())
+        return;
+    Table& lists = tables_->ClientDataSet4;
+    if (!lists.isOpen() || !tables_->ClientDataSet5.isOpen())
+        return;
+    if (lists.state() == Table::State::Browsing && lists.isEmpty()) {
+        prompter_->warning(QStringLiteral("There is no List to add Web Pages to. Click Add to make "
+                                          "a List, then drop the Web Pages on it."));
+        return;
+    }
+    const QString listName = Edit29->text();
+    try {
+        members_->add(listName, addresses);
+    } catch (const TableError& e) {
+        prompter_->error(e.message());
+    }
+    try {
+        tiles->LoadListTiles();
+        if (lists.text(QStringLiteral("ListName")) != listName.trimmed())
+            lists.locate(QStringLiteral("ListName"), listName.trimmed());
+    } catch (const TableError& e) {
+        prompter_->error(e.message());
+    }
+    RefillMemberBox();
+}
+
+void ListsTab::DropListUrls(const DroppedLinks& links) {
+    AddListMembers(links.files.isEmpty() ? links.texts : links.files);
+}
+
+void ListsTab::ListBox1ItemClick() {
+    if (state_ != nullptr)
+        state_->FOCUSEDCONTROL = QStringLiteral("ListBox1");
+}
+
+void ListsTab::ListBox1DblClick() {
+    if (ListBox1->currentItem() != nullptr && RunBrowser)
+        RunBrowser(ListBox1->currentItem()->text());
+}
+
+void ListsTab::TLSaveBtnClick() {
+    if (tables_ == nullptr || !tables_->ClientDataSet4.isOpen())
+        return;
+    Table& lists = tables_->ClientDataSet4;
+    editor->save();
+    if (lists.state() != Table::State::Browsing)
+        return; // the table refused the record and said why
+    try {
+        lists.save();
+    } catch (const TableError& e) {
+        prompter_->error(e.message());
+    }
+    tiles->showMode(QStringLiteral("A"));
+}
+
+void ListsTab::TLDelBtnClick() {
+    if (tables_ == nullptr || !tables_->ClientDataSet4.isOpen())
+        return;
+    const Table& lists = tables_->ClientDataSet4;
+    const bool hasList = lists.state() != Table::State::Browsing || !lists.isEmpty();
+    const QString listName = hasList ? lists.text(QStringLiteral("ListName")) : QString();
+    if (state_->FOCUSEDCONTROL == QLatin1String("ListBox1")) {
+        QListWidgetItem* entry = ListBox1->currentItem();
+        if (ListBox1->count() > 0 && entry != nullptr) {
+            const QString address = entry->text();
+            if (!prompter_->questionDefaultNo(QStringLiteral("Do You want to Delete URL: ") +
+                                              address + QStringLiteral("?")))
+                return;
+            try {
+                if (members_->remove(memberBoxList_, address)) {
+                    delete ListBox1->takeItem(ListBox1->row(entry));
+                    tiles->reloadShownPages();
+                }
+            } catch (const TableError& e) {
+                prompter_->error(e.message());
+            }
+        } else if (ListBox1->count() == 0 && hasList) {
+            if (prompter_->questionDefaultNo(QStringLiteral("Do You want to Delete URL: ") +
+                                             listName + QStringLiteral("?")))
+                deleteCurrentList();
+        }
+        return;
+    }
+    if (ListBox1->count() > 0)
+        prompter_->warning(QStringLiteral("You Cannot Delete ") + listName +
+                           QStringLiteral(" since URLs are attached to List. Please Delete the "
+                                          "URLs on the List below first."));
+}
+
+void ListsTab::deleteCurrentList() {
+    Table& lists = tables_->ClientDataSet4;
+    try {
+        if (lists.state() == Table::State::Inserting) {
+            lists.cancel(); // a list never stored goes by being dropped
+        } else {
+            lists.cancel();
+            lists.deleteRecord();
+        }
+        // The tile of the list is gone with it: the view starts again at the top.
+        tiles->returnToTop();
+    } catch (const TableError& e) {
+        prompter_->error(e.message());
+    }
+}
+
+void ListsTab::showRunPicture(const QString& picture) {
+    const QString file = state_ != nullptr ? state_->BMP_PATH + picture : QString();
+    const QIcon icon = QFileInfo::exists(file) ? QIcon(file) : QIcon();
+    TLRunBtn->setIcon(!icon.isNull() ? icon : programIcon(QStringLiteral("list-run")));
+    TLRunBtn->setProperty("picture", picture);
+    TLRunBtn->repaint();
+}
+
+bool ListsTab::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && state_ != nullptr &&
+        (watched == Edit29 || watched == Edit18 || watched == Memo3))
+        state_->FOCUSEDCONTROL = watched->objectName();
+    return RecordTab::eventFilter(watched, event);
 }
 
 void ListsTab::LayoutListsTab() {

@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 namespace linkvale {
 
@@ -44,6 +45,7 @@ struct MainWindowState {
     QString EML_INDEX = QStringLiteral("F");
     QString LST_INDEX = QStringLiteral("A");
     QString FOCUSEDCONTROL = QStringLiteral("Edit29");
+    QStringList CMBLIST; // the names of every list, for the device exchange
 
     bool FIRST_TIME_FLG = true;
     int WINLEFT = 0, WINTOP = 0, WINHEIGHT = 0, WINWIDTH = 0;

@@ -54,6 +54,7 @@ void runOpeningSequence(TableOpeners& openers, Tables& tables, MainWindowState& 
     openers.OpenDataFile5();
     openers.OpenDataFile11();
     restrictListMembersToCurrentList(tables);
+    run(steps.RefillMemberBox);
     run(steps.LoadListSchedule);
     openers.OpenDataFile6();
     openers.OpenDataFile7();

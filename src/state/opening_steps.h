@@ -12,6 +12,7 @@ namespace linkvale {
 // that own them fill them in; an empty one is skipped.
 struct OpeningSteps {
     std::function<void()> LoadListTiles;
+    std::function<void()> RefillMemberBox; // the current list's pages
     std::function<void()> LoadListSchedule;
     std::function<void()> LoadGroupLists;
     std::function<void()> LoadPriorityLists;

@@ -117,6 +117,10 @@ QString quoteFilterValue(const QString& value) {
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
+QString equalsFilter(const QString& field, const QString& value) {
+    return QLatin1Char('[') + field + QStringLiteral("] = ") + quoteFilterValue(value);
+}
+
 RecordFilter::RecordFilter(const QString& expression, const QList<FieldDef>& fields) {
     for (const FilterTerm& term : parseFilterExpression(expression)) {
         Condition condition;

@@ -28,6 +28,8 @@ QList<FilterTerm> parseFilterExpression(const QString& expression);
 
 // Writes a text as a quoted filter value: O'Brien becomes 'O''Brien'.
 QString quoteFilterValue(const QString& value);
+// The expression that asks a field for exactly one text: [Field] = 'value'.
+QString equalsFilter(const QString& field, const QString& value);
 
 // A parsed expression bound to the fields of a table: values are converted to
 // each field's kind once, so testing a record costs no conversion.

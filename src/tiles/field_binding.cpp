@@ -2,6 +2,7 @@
 
 #include "store/table_error.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
@@ -98,6 +99,19 @@ void FieldBinding::bind(QComboBox* box, const QString& field) {
                       }});
     connect(box, &QComboBox::activated, this,
             [this, box, field](int index) { write(box, field, box->itemText(index)); });
+    refresh();
+}
+
+void FieldBinding::bind(QCheckBox* box, const QString& field) {
+    bound_.push_back({box, field, [box](const QVariant& v, bool hasRecord) {
+                          if (box->isChecked() != v.toBool()) {
+                              const QSignalBlocker quiet(box);
+                              box->setChecked(v.toBool());
+                          }
+                          box->setEnabled(hasRecord);
+                      }});
+    connect(box, &QCheckBox::clicked, this,
+            [this, box, field](bool checked) { write(box, field, checked); });
     refresh();
 }
 

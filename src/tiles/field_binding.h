@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -30,6 +31,8 @@ public:
     // Shows the entry equal to the field, none when the box does not offer
     // the value; choosing an entry sets the field.
     void bind(QComboBox* box, const QString& field);
+    // Ticked when the field is true; a click sets the field.
+    void bind(QCheckBox* box, const QString& field);
     // Shown only: never written back. A hidden box fires its change handlers
     // whenever its text changes, so a tab can follow the current record.
     void show(QLineEdit* edit, const QString& field);

@@ -2,6 +2,7 @@
 
 #include "store/filter_expression.h"
 #include "store/table_error.h"
+#include "tiles/kept_record.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -33,62 +34,6 @@ const ModeLayout* layoutOf(const QString& mode) {
             return &layout;
     return nullptr;
 }
-
-QString filterFor(const QString& field, const QString& value) {
-    return QLatin1Char('[') + field + QStringLiteral("] = ") + quoteFilterValue(value);
-}
-
-// Keeps the record the panel shows current through a load: the loaders
-// filter the table, which moves its cursor, and the panel must not change
-// what it shows (nor what its next Save writes) because the view did. The
-// record is found again by the field the table ends ordered by (a binary
-// search), and by its number only when another record shares that value.
-class KeptRecord {
-public:
-    KeptRecord(Table* table, int& depth, const QString& keyField)
-        : table_(table), depth_(depth), keyField_(keyField) {
-        if (depth_++ > 0 || table_ == nullptr || !table_->isOpen())
-            return;
-        const bool hasRecord = table_->state() != Table::State::Browsing || !table_->isEmpty();
-        if (hasRecord && table_->fieldIndex(kId) >= 0 && table_->fieldIndex(keyField_) >= 0) {
-            id_ = table_->field(kId);
-            key_ = table_->field(keyField_);
-        }
-    }
-    ~KeptRecord() {
-        if (--depth_ > 0 || !id_.isValid())
-            return;
-        try {
-            if (table_->isOpen() && table_->state() == Table::State::Browsing &&
-                !(table_->locate(keyField_, key_) && table_->field(kId) == id_))
-                table_->locate(kId, id_);
-        } catch (const TableError&) {
-            // The cursor stays where the load left it.
-        }
-    }
-    KeptRecord(const KeptRecord&) = delete;
-    KeptRecord& operator=(const KeptRecord&) = delete;
-
-private:
-    inline static const QString kId = QStringLiteral("ID");
-    Table* table_;
-    int& depth_;
-    QString keyField_;
-    QVariant id_;
-    QVariant key_;
-};
-
-// Runs the loader inside one update pair, so the list is painted once.
-class UpdateScope {
-public:
-    explicit UpdateScope(TileList& list) : list_(list) { list_.beginUpdate(); }
-    ~UpdateScope() { list_.endUpdate(); }
-    UpdateScope(const UpdateScope&) = delete;
-    UpdateScope& operator=(const UpdateScope&) = delete;
-
-private:
-    TileList& list_;
-};
 
 } // namespace
 
@@ -145,7 +90,7 @@ void RecordBrowser::addReturn() {
 }
 
 void RecordBrowser::LoadFolderTiles() {
-    UpdateScope update(list_);
+    TileListUpdate update(list_);
     list_.clear();
     if (!CURPARENT_FLDR.isEmpty())
         addReturn();
@@ -159,10 +104,10 @@ QString RecordBrowser::shownRecordsFilter() const {
         const QString held = HLDPARENT_FLDR.value(PARENT_CNT);
         if (CURPARENT_FLDR.isEmpty())
             return QString();
-        const QString folder = filterFor(QStringLiteral("Folder"), CURPARENT_FLDR);
+        const QString folder = equalsFilter(QStringLiteral("Folder"), CURPARENT_FLDR);
         return held.isEmpty()
                    ? folder
-                   : filterFor(shape_.parentField, held) + QStringLiteral(" AND ") + folder;
+                   : equalsFilter(shape_.parentField, held) + QStringLiteral(" AND ") + folder;
     }
     const struct {
         const char* mode;
@@ -170,7 +115,7 @@ QString RecordBrowser::shownRecordsFilter() const {
     } chosenValue[] = {{"G", "Group"}, {"P", "Priority"}, {"S1", "Search1"}, {"S2", "Search2"}};
     for (const auto& c : chosenValue)
         if (INDEX == QLatin1String(c.mode) && !SETFOLDER.isEmpty())
-            return filterFor(QLatin1String(c.field), SETFOLDER);
+            return equalsFilter(QLatin1String(c.field), SETFOLDER);
     return QString();
 }
 
@@ -181,16 +126,16 @@ void RecordBrowser::LoadRecordTiles(const QString& group) {
     Table& table = *records;
     bool topLevel = false;
     {
-        UpdateScope update(list_);
+        TileListUpdate update(list_);
         bool walk = true;
         if (INDEX == QLatin1String("F")) {
             table.setSortKey(folderSortKey());
             const QString held = HLDPARENT_FLDR.value(PARENT_CNT);
             if (!held.isEmpty() && !CURPARENT_FLDR.isEmpty())
-                table.setFilter(filterFor(shape_.parentField, held) + QStringLiteral(" AND ") +
-                                filterFor(QStringLiteral("Folder"), CURPARENT_FLDR));
+                table.setFilter(equalsFilter(shape_.parentField, held) + QStringLiteral(" AND ") +
+                                equalsFilter(QStringLiteral("Folder"), CURPARENT_FLDR));
             else if (!CURPARENT_FLDR.isEmpty())
-                table.setFilter(filterFor(QStringLiteral("Folder"), CURPARENT_FLDR));
+                table.setFilter(equalsFilter(QStringLiteral("Folder"), CURPARENT_FLDR));
             else
                 topLevel = true;
             walk = topLevel || table.recordCount() > 0;
@@ -198,7 +143,7 @@ void RecordBrowser::LoadRecordTiles(const QString& group) {
         if (INDEX == QLatin1String("A") || INDEX == QLatin1String("D"))
             table.setFilter(QString());
         else if (INDEX == QLatin1String("G"))
-            table.setFilter(filterFor(QStringLiteral("Group"), group));
+            table.setFilter(equalsFilter(QStringLiteral("Group"), group));
 
         if (walk) {
             const int caption = table.fieldIndex(shape_.captionField);
@@ -226,7 +171,7 @@ void RecordBrowser::LoadRecordTiles(const QString& group) {
 
 void RecordBrowser::LoadGroupTiles() {
     {
-        UpdateScope update(list_);
+        TileListUpdate update(list_);
         list_.clear();
         if (!CURPARENT_FLDR.isEmpty())
             addReturn();
@@ -244,7 +189,7 @@ void RecordBrowser::LoadGroupTiles() {
 }
 
 void RecordBrowser::LoadPriorityTiles() {
-    UpdateScope update(list_);
+    TileListUpdate update(list_);
     list_.clear();
     if (priorityBox == nullptr)
         return;
@@ -255,7 +200,7 @@ void RecordBrowser::LoadPriorityTiles() {
 }
 
 void RecordBrowser::LoadSearchTiles() {
-    UpdateScope update(list_);
+    TileListUpdate update(list_);
     list_.clear();
     addReturn();
     if (records == nullptr || !records->isOpen())
@@ -375,12 +320,12 @@ void RecordBrowser::reloadAfterClick() {
                               : INDEX == QLatin1String("S1") ? QStringLiteral("Search1")
                                                              : QStringLiteral("Search2");
         {
-            UpdateScope update(list_);
+            TileListUpdate update(list_);
             list_.clear();
             addReturn();
         }
         if (records != nullptr && records->isOpen()) {
-            records->setFilter(filterFor(field, SETFOLDER));
+            records->setFilter(equalsFilter(field, SETFOLDER));
             LoadRecordTiles(SETFOLDER);
         }
     }

@@ -3,6 +3,7 @@
 #include "platform/page_opener.h"
 #include "platform/progress_reporter.h"
 #include "platform/prompter.h"
+#include "platform/repeating_timer.h"
 #include "state/globals.h"
 #include "state/main_window_state.h"
 #include "state/opening_steps.h"
@@ -55,6 +56,7 @@ struct RoomContext {
     ProgressReporter& progress;
     PageOpener& pages;
     ProgramWindow& program;
+    TimerSource& timers;
 };
 
 } // namespace linkvale

@@ -143,4 +143,16 @@ private:
     int wheelDelta_ = 0; // what the wheel turned short of a whole page
 };
 
+// Runs a loader inside one update pair, so the list is painted once.
+class TileListUpdate {
+public:
+    explicit TileListUpdate(TileList& list) : list_(list) { list_.beginUpdate(); }
+    ~TileListUpdate() { list_.endUpdate(); }
+    TileListUpdate(const TileListUpdate&) = delete;
+    TileListUpdate& operator=(const TileListUpdate&) = delete;
+
+private:
+    TileList& list_;
+};
+
 } // namespace linkvale

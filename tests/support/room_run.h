@@ -4,7 +4,9 @@
 #include "bookmarks/bookmarks_tab.h"
 #include "bookmarks/internet_tab.h"
 #include "email/email_tab.h"
+#include "lists/lists_room.h"
 #include "lists/lists_tab.h"
+#include "manual_timers.h"
 #include "passwords/password_file_windows.h"
 #include "passwords/passwords_room.h"
 #include "passwords/passwords_tab.h"
@@ -71,11 +73,11 @@ public:
     void end(const QString&) override {}
 };
 
-// The Internet, BookMarks and Passwords tabs wired by their rooms as the
-// program wires them, with the Samples user of a program folder signed on.
-// The Lists and Saved EMail tabs stand beside them unwired: their boxes offer
-// the shared choices as they do in the program, so what the Internet tab
-// changes can be seen reaching them.
+// The Internet, BookMarks, Passwords and Lists tabs wired by their rooms as
+// the program wires them, with the Samples user of a program folder signed
+// on; their timers run on the test's clock. The Saved EMail tab stands beside
+// them unwired: its boxes offer the shared choices as they do in the program,
+// so what the Internet tab changes can be seen reaching it.
 class RoomRun {
 public:
     explicit RoomRun(const QString& root) {
@@ -87,6 +89,7 @@ public:
         passwordsRoom =
             std::make_unique<PasswordsRoom>(context, passwords, *bookmarksRoom->addresses);
         passwordsRoom->attachWindows(&importPasswords, &exportPasswords);
+        listsRoom = std::make_unique<ListsRoom>(context, lists, *bookmarksRoom->addresses);
         for (RecordTab* tab : tabs())
             tab->layoutTab();
         signOn();
@@ -115,13 +118,15 @@ public:
     ListsTab lists{pickLists};
     EmailTab email{pickLists};
     RecordingProgramWindow window{pages};
+    ManualTimers timers;
     RoomContext context{tables,  globals,  state,    pickLists, folderTiles, steps,
-                        openers, prompter, progress, pages,     window};
+                        openers, prompter, progress, pages,     window,      timers};
     // The password files' windows, built after the main window as the program does.
     TImpPswd1 importPasswords{prompter, &window.widget()};
     TExpPswd1 exportPasswords{prompter, &window.widget()};
     std::unique_ptr<BookmarksRoom> bookmarksRoom;
     std::unique_ptr<PasswordsRoom> passwordsRoom;
+    std::unique_ptr<ListsRoom> listsRoom;
 
 private:
     // The user's tables are opened, and the choices loaded, as a sign-on does;

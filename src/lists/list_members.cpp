@@ -1,0 +1,61 @@
+#include "lists/list_members.h"
+
+#include "lists/list_rules.h"
+#include "store/date_key.h"
+#include "store/filter_expression.h"
+
+namespace linkvale {
+
+namespace {
+
+const QString kListName = QStringLiteral("ListName");
+const QString kAddress = QStringLiteral("URLLocation");
+
+} // namespace
+
+QStringList ListMembers::addressesOf(const QString& listName) {
+    QStringList addresses;
+    if (!members_.isOpen())
+        return addresses;
+    members_.setFilter(equalsFilter(kListName, listName.trimmed()));
+    const int address = members_.fieldIndex(kAddress);
+    members_.forEachRecord(
+        [&](const Table::RecordView& member) { addresses.append(member.text(address)); });
+    return addresses;
+}
+
+void ListMembers::add(const QString& listName, const QStringList& addresses) {
+    if (!members_.isOpen() || addresses.isEmpty())
+        return;
+    {
+        const BulkChange bulk(members_);
+        for (const QString& address : addresses) {
+            members_.append();
+            try {
+                members_.setField(kListName, listName);
+                members_.setField(QStringLiteral("URLName"), listMemberName(address));
+                members_.setField(kAddress, address);
+                members_.setField(QStringLiteral("DateCreated"), FlopDate(rules_.now()));
+                members_.post();
+            } catch (...) {
+                members_.cancel();
+                throw;
+            }
+        }
+    }
+    members_.save();
+}
+
+bool ListMembers::remove(const QString& listName, const QString& address) {
+    if (!members_.isOpen())
+        return false;
+    // The list's name and the address together: the same page may be in
+    // several lists, and the table's view need not be this list's.
+    if (!members_.locate(kListName + QStringLiteral(";") + kAddress,
+                         {listName.trimmed(), address.trimmed()}))
+        return false;
+    members_.deleteRecord();
+    return true;
+}
+
+} // namespace linkvale

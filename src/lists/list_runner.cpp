@@ -1,0 +1,133 @@
+#include "lists/list_runner.h"
+
+#include "lists/list_rules.h"
+
+namespace linkvale {
+
+namespace {
+
+constexpr int kIdleInterval = 1000;
+
+QString minutesAndSeconds(int milliseconds) {
+    const int seconds = (std::max(milliseconds, 0) + 999) / 1000;
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+ListRunner::ListRunner(TimerSource& timers, Hooks hooks)
+    : hooks_(std::move(hooks)), Timer2(timers.makeTimer([this] { Timer2Timer(); })),
+      progressTimer_(timers.makeTimer([this] { showProgress(); })) {
+    Timer2->start(kIdleInterval);
+}
+
+void ListRunner::setPicture(const QString& picture) {
+    if (hooks_.showPicture)
+        hooks_.showPicture(picture);
+}
+
+void ListRunner::TLRunBtnClick() {
+    if (LISTRUNG_FLG) {
+        LISTRUNG_FLG = false;
+        waiting_.clear();
+        progressTimer_->stop();
+        setPicture(QStringLiteral("VCRPlay.Bmp"));
+        hooks_.showStatus(QStringLiteral("List - %1 stopped after %2 of %3 Web Pages.")
+                              .arg(runningList_)
+                              .arg(CURLST_INDEX)
+                              .arg(runPages.size()));
+        return;
+    }
+    const QString name = hooks_.currentListName();
+    const QStringList pages = hooks_.currentPages();
+    if (pages.isEmpty()) {
+        // Nothing to open: a run would only flash the stop picture.
+        const QString text = QStringLiteral("List - %1 has no Web Pages to run.").arg(name);
+        if (SKIPLISTMSG_FLG)
+            hooks_.showStatus(text);
+        else
+            hooks_.tell(text);
+        return;
+    }
+    if (!SKIPLISTMSG_FLG &&
+        !hooks_.ask(QStringLiteral("Do You want to Run List - ") + name + QStringLiteral("?")))
+        return;
+    LISTRUNG_FLG = true;
+    runningList_ = name;
+    setPicture(QStringLiteral("Stop.ICO"));
+    runPages = pages;
+    CURLST_INDEX = 0;
+    Timer2->start(displayInterval(hooks_.currentDisplayTime()));
+    hooks_.openPage(runPages.at(0));
+    CURLST_INDEX = 1;
+    progressTimer_->start(1000);
+    showProgress();
+}
+
+void ListRunner::Timer2Timer() {
+    if (LISTRUNG_FLG && CURLST_INDEX < runPages.size()) {
+        hooks_.openPage(runPages.at(CURLST_INDEX));
+        ++CURLST_INDEX;
+    } else {
+        if (Timer2->interval() != kIdleInterval)
+            Timer2->start(kIdleInterval);
+        // The last page of the run before had its display time: the next
+        // list waiting starts now.
+        if (!LISTRUNG_FLG && !waiting_.isEmpty()) {
+            startNextWaiting();
+            return;
+        }
+    }
+    if (LISTRUNG_FLG && CURLST_INDEX >= runPages.size()) {
+        LISTRUNG_FLG = false;
+        progressTimer_->stop();
+        setPicture(QStringLiteral("VCRPLAY.Bmp"));
+        hooks_.showStatus(QStringLiteral("List - %1 has run: %2 Web Pages opened.")
+                              .arg(runningList_)
+                              .arg(runPages.size()));
+    }
+}
+
+void ListRunner::startScheduled(const QStringList& listNames) {
+    waiting_ = listNames;
+    if (LISTRUNG_FLG) {
+        // The run in progress is given up for the lists due now.
+        LISTRUNG_FLG = false;
+        progressTimer_->stop();
+        setPicture(QStringLiteral("VCRPlay.Bmp"));
+    }
+    startNextWaiting();
+}
+
+void ListRunner::startNextWaiting() {
+    while (!waiting_.isEmpty() && !LISTRUNG_FLG) {
+        const QString name = waiting_.takeFirst();
+        if (!hooks_.makeCurrent(name))
+            continue; // no longer in view
+        SKIPLISTMSG_FLG = true;
+        TLRunBtnClick();
+        SKIPLISTMSG_FLG = false;
+    }
+}
+
+QString ListRunner::progressText() const {
+    if (!LISTRUNG_FLG)
+        return QString();
+    const QString next = CURLST_INDEX < runPages.size() ? QStringLiteral("next Web Page in %1")
+                                                        : QStringLiteral("run ends in %1");
+    QString text = QStringLiteral("Running List - %1: Web Page %2 of %3, ")
+                       .arg(runningList_)
+                       .arg(CURLST_INDEX)
+                       .arg(runPages.size()) +
+                   next.arg(minutesAndSeconds(Timer2->remainingTime()));
+    if (!waiting_.isEmpty())
+        text += QStringLiteral(" (%1 more Lists waiting)").arg(waiting_.size());
+    return text;
+}
+
+void ListRunner::showProgress() {
+    if (LISTRUNG_FLG)
+        hooks_.showStatus(progressText());
+}
+
+} // namespace linkvale

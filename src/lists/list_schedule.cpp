@@ -1,0 +1,64 @@
+#include "lists/list_schedule.h"
+
+#include "lists/list_rules.h"
+#include "store/table_error.h"
+
+namespace linkvale {
+
+namespace {
+
+// The quarter hour nearest to a moment, with its day (11:58 PM belongs to
+// the next day's midnight).
+QDateTime quarterHourOf(const QDateTime& now) {
+    const QTime time = now.time();
+    const int minutes = time.hour() * 60 + time.minute();
+    const int rounded = (minutes + 7) / 15 * 15;
+    return QDateTime(now.date(), QTime(0, 0)).addSecs(qint64{rounded} * 60);
+}
+
+} // namespace
+
+void ListSchedule::LoadListSchedule() {
+    entries_.clear();
+    if (!lists_.isOpen())
+        return;
+    const int name = lists_.fieldIndex(QStringLiteral("ListName"));
+    const int start = lists_.fieldIndex(QStringLiteral("StartTime"));
+    if (name < 0 || start < 0)
+        return;
+    entries_.reserve(static_cast<std::size_t>(lists_.recordCount()));
+    lists_.forEachStoredRecord([&](const Table::RecordView& list) {
+        Entry entry{list.text(name).trimmed(), list.text(start).trimmed(), -1};
+        entry.slot = entry.startTime.isEmpty() ? -1 : startTimeIndex(entry.startTime);
+        entries_.push_back(std::move(entry));
+    });
+}
+
+void ListSchedule::ScheduleCheck(const QDateTime& now) {
+    if (!lists_.isOpen() || lists_.state() != Table::State::Browsing)
+        return;
+    const QDateTime quarter = quarterHourOf(now);
+    const int due = startTimeIndex(slotText(nearestQuarterHour(now.time())));
+    QStringList starting;
+    for (Entry& entry : entries_) {
+        if (entry.slot != due || entry.slot < 0)
+            continue;
+        try {
+            if (!lists_.locate(QStringLiteral("ListName"), entry.name))
+                continue;
+            const bool autoRun = lists_.field(QStringLiteral("AutoRun")).toBool();
+            const QString name = entry.name;
+            entry = Entry{};
+            if (!autoRun || startedIn_.value(name) == quarter)
+                continue;
+            startedIn_.insert(name, quarter);
+            starting.append(name);
+        } catch (const TableError&) {
+            // The entry stays due; the next check tries it again.
+        }
+    }
+    if (!starting.isEmpty() && startLists)
+        startLists(starting);
+}
+
+} // namespace linkvale

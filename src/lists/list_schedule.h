@@ -1,0 +1,54 @@
+#pragma once
+
+#include "store/table.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace linkvale {
+
+// The lists that start by themselves: one entry per list with its name and
+// start time, rebuilt from the list table, each entry spent once its quarter
+// hour has come.
+class ListSchedule {
+public:
+    struct Entry {
+        QString name;      // trimmed; empty once spent
+        QString startTime; // trimmed; empty once spent
+        int slot = -1;     // the start time's quarter hour of the day; -1: none
+    };
+
+    explicit ListSchedule(Table& lists) : lists_(lists) {}
+
+    // Starts the lists that are due, in schedule order; the first is current.
+    std::function<void(const QStringList& names)> startLists;
+
+    // One entry per list, in the table's order, whatever its filter shows.
+    void LoadListSchedule();
+    // A list's record was stored: it may start again in its quarter hour.
+    void forgetStart(const QString& listName) { startedIn_.remove(listName.trimmed()); }
+    // A user signed on: nothing of the last user's day is remembered.
+    void forgetStarts() { startedIn_.clear(); }
+
+    // Finds the lists whose start time is the quarter hour nearest to `now`,
+    // makes each current in the list table's view and spends its entry; the
+    // ones marked to run automatically are started. A list not in view stays
+    // due for the next check of its quarter hour. Nothing is done while a list
+    // is being edited, so that a check never stores a half-typed record.
+    void ScheduleCheck(const QDateTime& now);
+
+    const std::vector<Entry>& entries() const { return entries_; }
+
+private:
+    Table& lists_;
+    std::vector<Entry> entries_;
+    // The quarter hour each list last started in: a list starts once in it,
+    // even when the schedule is rebuilt or the clock is turned back.
+    QHash<QString, QDateTime> startedIn_;
+};
+
+} // namespace linkvale
