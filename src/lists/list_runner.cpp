@@ -65,16 +65,15 @@ void ListRunner::TLRunBtnClick() {
 }
 
 void ListRunner::Timer2Timer() {
-    if (LISTRUNG_FLG && CURLST_INDEX < runPages.size()) {
+    const bool opening = LISTRUNG_FLG && CURLST_INDEX < runPages.size();
+    if (opening) {
         hooks_.openPage(runPages.at(CURLST_INDEX));
         ++CURLST_INDEX;
     } else {
         if (Timer2->interval() != kIdleInterval)
             Timer2->start(kIdleInterval);
-        // The last page of the run before had its display time: the next
-        // list waiting starts now.
         if (!LISTRUNG_FLG && !waiting_.isEmpty()) {
-            startNextWaiting();
+            startNextWaiting(); // the last page before has had its display time
             return;
         }
     }
@@ -85,6 +84,10 @@ void ListRunner::Timer2Timer() {
         hooks_.showStatus(QStringLiteral("List - %1 has run: %2 Web Pages opened.")
                               .arg(runningList_)
                               .arg(runPages.size()));
+        // A run whose last page opened at its start ends a display time
+        // later: the next list waiting starts now, not a display time on.
+        if (!opening)
+            startNextWaiting();
     }
 }
 

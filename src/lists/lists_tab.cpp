@@ -201,7 +201,12 @@ void ListsTab::AddListMember(const QString& address) {
     AddListMembers({address});
 }
 
-void ListsTab::AddListMembers(const QStringList& addresses) {
+void ListsTab::AddListMembers(const QStringList& dropped) {
+    // A page without an address would open nothing.
+    QStringList addresses;
+    for (const QString& address : dropped)
+        if (!address.trimmed().isEmpty())
+            addresses.append(address);
     if (tables_ == nullptr || addresses.isEmpty())
         return;
     Table& lists = tables_->ClientDataSet4;

@@ -56,7 +56,7 @@ public:
     // Stores pages in the current list and shows every list again, the
     // current one kept.
     void AddListMember(const QString& address);
-    void AddListMembers(const QStringList& addresses);
+    void AddListMembers(const QStringList& dropped);
     void DropListUrls(const DroppedLinks& links);
     void TLDelBtnClick();
     void ListBox1ItemClick();

@@ -6,6 +6,7 @@
 #include "bookmarks/url_drop_target.h"
 #include "bookmarks/url_intake.h"
 #include "email/email_tab.h"
+#include "lists/lists_tab.h"
 #include "options/options_window.h"
 #include "store/date_key.h"
 #include "tiles/editing_panel.h"
@@ -267,12 +268,16 @@ TEST_F(UrlIntakeTest, TheAddButtonPutsTheCurrentAddressWhereTheUserChooses) {
     EXPECT_EQ(passwordTable().text(QStringLiteral("URLPassLoct")),
               QStringLiteral("http://a.example/"));
 
-    QStringList listed;
-    main().bookmarksRoom().addresses->addListMember = [&](const QString& url) {
-        listed.append(url);
-    };
+    // "Lists" adds a page to the list the Lists tab shows.
+    ListsTab& lists = *main().TabItem4;
+    lists.TLAddBtn->click();
+    lists.TLSaveBtn->click();
     addWith(&TADDUrl1::RDLIST);
-    EXPECT_EQ(listed, QStringList{QStringLiteral("http://a.example/")});
+    Table& members = main().tables().ClientDataSet5;
+    ASSERT_EQ(members.countWhere(QStringLiteral("[ListName] = 'New List 1'")), 1);
+    ASSERT_TRUE(members.locate(QStringLiteral("URLLocation"), QStringLiteral("http://a.example/")));
+    EXPECT_EQ(members.text(QStringLiteral("URLName")), QStringLiteral("a.example"));
+    EXPECT_EQ(lists.memberAddresses(), QStringList{QStringLiteral("http://a.example/")});
     EXPECT_TRUE(main().findChild<TADDUrl1*>()->RDLIST->isChecked()) << "the choice stays";
 }
 

@@ -53,13 +53,14 @@ public:
     }
     void showHelp(const QString&) override {}
     void applyStyle() override {}
-    void showStatus(const QString&) override {}
+    void showStatus(const QString& text) override { lastStatus = text; }
     void showTab(MainTabId tab) override { shownTabs.append(tab); }
     void enableAddButton() override {}
     void setDefaultTopBarHandlers(const TopBarRole&) override {}
     QWidget& widget() override { return window_; }
 
     QList<MainTabId> shownTabs;
+    QString lastStatus;
 
 private:
     PageOpener& pages_;

@@ -1,0 +1,98 @@
+#include "lists/list_rules.h"
+
+#include <gtest/gtest.h>
+
+using namespace linkvale;
+
+namespace {
+
+TEST(ListTimes, StartTimesAreEveryQuarterHourOfTheDayInDayOrder) {
+    const QStringList& entries = startTimeEntries();
+    ASSERT_EQ(entries.size(), 96);
+    struct Case {
+        int position;
+        const char* text;
+    };
+    const Case cases[] = {{0, "12:00 AM"},  {1, "12:15 AM"},  {4, " 1:00 AM"},  {24, " 6:00 AM"},
+                          {32, " 8:00 AM"}, {47, "11:45 AM"}, {48, "12:00 PM"}, {52, " 1:00 PM"},
+                          {94, "11:30 PM"}, {95, "11:45 PM"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(entries[c.position], QLatin1String(c.text)) << c.position;
+    // Read back as a clock reads it, each entry is its own quarter hour.
+    for (int i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].size(), 8) << entries[i].toStdString();
+        EXPECT_EQ(QTime::fromString(entries[i].trimmed(), QStringLiteral("h:mm AP")),
+                  QTime(0, 0).addSecs(i * 15 * 60))
+            << entries[i].toStdString();
+        EXPECT_EQ(startTimeIndex(entries[i]), i);
+    }
+    EXPECT_EQ(startTimeIndex(QStringLiteral(" 10:00 AM")), 40) << "blanks around do not count";
+    EXPECT_EQ(startTimeIndex(QStringLiteral("8:05 AM")), -1);
+    EXPECT_EQ(startTimeIndex(QString()), -1);
+}
+
+TEST(ListTimes, DisplayTimesGiveTheirIntervalsAndAnyOtherTextAMinute) {
+    const QStringList& entries = displayTimeEntries();
+    ASSERT_EQ(entries.size(), 15);
+    EXPECT_EQ(entries.first(), QStringLiteral("30 Seconds"));
+    EXPECT_EQ(entries.last(), QStringLiteral("30 Minutes"));
+    struct Case {
+        const char* text;
+        int milliseconds;
+    };
+    const Case cases[] = {
+        {"30 Seconds", 30000},
+        {" 1 Minute", 60000},
+        {" 2 Minutes", 120000},
+        {"10 Minutes", 600000},
+        {"12 Minutes", 720000},
+        {"30 Minutes", 1800000},
+        {"", 60000},
+        {"25 Minutes", 60000},
+        {"2 Minutes", 60000},
+        {"00 Minutes", 60000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(displayInterval(QString::fromUtf8(c.text)), c.milliseconds) << c.text;
+    for (const QString& entry : entries)
+        EXPECT_GE(displayInterval(entry), 30000) << entry.toStdString();
+}
+
+TEST(ListTimes, ATimeOfDayRoundsToTheNearestQuarterHourAndItsSlotText) {
+    struct Case {
+        QTime time;
+        const char* slot;
+    };
+    const Case cases[] = {
+        {QTime(7, 7, 59), "7:00 AM"}, {QTime(7, 8), "7:15 AM"},    {QTime(9, 22), "9:15 AM"},
+        {QTime(9, 23), "9:30 AM"},    {QTime(9, 37), "9:30 AM"},   {QTime(9, 38), "9:45 AM"},
+        {QTime(9, 52), "9:45 AM"},    {QTime(9, 53), "10:00 AM"},  {QTime(11, 53), "12:00 PM"},
+        {QTime(12, 55), "1:00 PM"},   {QTime(23, 58), "12:00 AM"}, {QTime(0, 0), "12:00 AM"},
+        {QTime(0, 7), "12:00 AM"},    {QTime(12, 7), "12:00 PM"},  {QTime(18, 45), "6:45 PM"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(slotText(nearestQuarterHour(c.time)), QLatin1String(c.slot))
+            << c.time.toString().toStdString();
+}
+
+TEST(ListMemberName, IsTheAddressAfterItsWwwOrSchemeWithoutItsLastLetter) {
+    struct Case {
+        const char* address;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"http://www.example.com/", "example.com"},
+        {"https://news.example.org/today.html", "news.example.org/today.htm"},
+        {"ftp://www.files.example/pub", "files.example/pu"},
+        {"www.example.com", "example.co"},
+        {"example.com/page", "example.com/page"},
+        {"/home/ann/notes.html", "/home/ann/notes.html"},
+        {"http://", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(listMemberName(QString::fromUtf8(c.address)), QString::fromUtf8(c.name))
+            << c.address;
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+#include "lists_fixture.h"
+
+using namespace linkvale;
+using namespace linkvale::testing;
+
+namespace {
+
+// The clock starts on a Monday at 7:50 AM; the schedule is checked every
+// five minutes from then: 7:55, 8:00, 8:05, 8:10, …
+class ListScheduleTest : public ListsTest {
+protected:
+    void startScheduled(std::initializer_list<ListRow> rows) {
+        writeLists(rows);
+        QList<QVariantMap> pages;
+        for (const ListRow& row : rows)
+            pages.append({{"ListName", QString::fromUtf8(row.name)},
+                          {"URLName", QString::fromUtf8(row.name)},
+                          {"URLLocation", pageOf(row.name)}});
+        writeTable("ListDetl.cds", TableDefinitions::listMembers(), pages);
+        startLists();
+        globals().RUNLIST_FLG = true;
+    }
+    static QString pageOf(const char* list) {
+        return QStringLiteral("https://%1.example/").arg(QString::fromUtf8(list).toLower());
+    }
+    Globals& globals() { return program->globals; }
+    // Moves the clock to a time of the first day, checks on the way included.
+    void runUntil(int hour, int minute) {
+        const QDateTime target(timers().now().date(), QTime(hour, minute));
+        timers().advance(timers().now().msecsTo(target));
+    }
+    // Stores a list again, as Save does.
+    void storeAgain(const QString& listName) {
+        show(listName);
+        listTable().edit();
+        listTable().setField(QStringLiteral("ListComment"), QStringLiteral("changed"));
+        tab().TLSaveBtn->click();
+    }
+};
+
+TEST_F(ListScheduleTest, AListStartsAtTheFirstCheckOfItsQuarterHourWithoutAQuestionAndOnce) {
+    startScheduled({{"Morning", " 8:00 AM", true}});
+    runUntil(7, 54);
+    EXPECT_TRUE(opened().isEmpty());
+    runUntil(7, 56);
+    EXPECT_EQ(opened(), QStringList{pageOf("Morning")}) << "7:55 rounds to 8:00 AM";
+    EXPECT_TRUE(prompter().questions.isEmpty());
+    runUntil(8, 9);
+    EXPECT_EQ(opened().size(), 1) << "8:00 and 8:05 belong to the same quarter hour";
+
+    // Stored again at 8:09, it does not start at 8:10 (a quarter past)...
+    storeAgain(QStringLiteral("Morning"));
+    runUntil(8, 11);
+    EXPECT_EQ(opened().size(), 1);
+    EXPECT_EQ(tab().Edit29->text(), QStringLiteral("Morning"));
+}
+
+TEST_F(ListScheduleTest, AStoredListStartsAgainInItsQuarterHourButOthersDoNot) {
+    startScheduled({{"Morning", " 8:00 AM", true}, {"Other", " 3:00 PM", true}});
+    runUntil(7, 56);
+    ASSERT_EQ(opened().size(), 1);
+    runUntil(7, 58);
+    storeAgain(QStringLiteral("Other"));
+    runUntil(8, 1);
+    EXPECT_EQ(opened().size(), 1) << "storing another list does not start this one twice";
+    storeAgain(QStringLiteral("Morning"));
+    runUntil(8, 6);
+    EXPECT_EQ(opened().size(), 2) << "stored again, it starts again at 8:05";
+}
+
+TEST_F(ListScheduleTest, TheCheckRoundsTheClockToTheNearestQuarterHour) {
+    struct Case {
+        const char* startTime;
+        QTime check;
+        bool starts;
+    };
+    const Case cases[] = {
+        {" 8:00 AM", QTime(7, 53), true},  {" 8:00 AM", QTime(7, 52), false},
+        {" 8:00 AM", QTime(8, 7), true},   {" 8:00 AM", QTime(8, 8), false},
+        {" 9:45 AM", QTime(9, 38), true},  {" 9:45 AM", QTime(9, 52), true},
+        {" 9:45 AM", QTime(9, 53), false}, {"10:00 AM", QTime(9, 55), true},
+        {"12:00 PM", QTime(11, 55), true}, {"12:00 PM", QTime(11, 52), false},
+        {"12:00 AM", QTime(23, 58), true}, {" 1:00 PM", QTime(12, 55), true},
+        {" 1:00 PM", QTime(0, 55), false}, {"", QTime(8, 0), false},
+        {"8:05 AM", QTime(8, 5), false},
+    };
+    startScheduled({{"Morning", " 8:00 AM", true}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.startTime) + " at " + c.check.toString().toStdString());
+        show(QStringLiteral("Morning"));
+        listTable().edit();
+        listTable().setField(QStringLiteral("StartTime"), QString::fromUtf8(c.startTime));
+        listTable().post(); // the schedule is rebuilt, the list may start again
+        opened().clear();
+        room().schedule().ScheduleCheck(QDateTime(QDate(2026, 12, 14), c.check));
+        EXPECT_EQ(opened().size(), c.starts ? 1 : 0);
+        if (room().runner().LISTRUNG_FLG)
+            tab().TLRunBtn->click();
+    }
+}
+
+TEST_F(ListScheduleTest, ADueListNotMarkedToRunIsSpentSilentlyWhileAnotherStarts) {
+    startScheduled({{"Quiet", " 8:00 AM", false}, {"Loud", " 8:00 AM", true}});
+    runUntil(7, 56);
+    EXPECT_EQ(opened(), QStringList{pageOf("Loud")});
+    for (const ListSchedule::Entry& entry : room().schedule().entries())
+        EXPECT_TRUE(entry.name.isEmpty() && entry.startTime.isEmpty()) << "both are spent";
+    EXPECT_TRUE(prompter().questions.isEmpty() && prompter().warnings.isEmpty());
+}
+
+TEST_F(ListScheduleTest, WithTheOptionOffNoListEverStartsByItself) {
+    startScheduled({{"Morning", " 8:00 AM", true}});
+    globals().RUNLIST_FLG = false;
+    runUntil(12, 0);
+    EXPECT_TRUE(opened().isEmpty());
+    EXPECT_EQ(room().schedule().entries().front().name, QStringLiteral("Morning"));
+}
+
+TEST_F(ListScheduleTest, ListsDueTogetherRunOneAfterAnotherNeverInABurst) {
+    startScheduled({{"A", " 8:00 AM", true}, {"B", " 8:00 AM", true}, {"C", " 8:00 AM", true}});
+    runUntil(7, 55);
+    EXPECT_EQ(opened(), QStringList{pageOf("A")});
+    EXPECT_EQ(room().runner().waitingLists(),
+              (QStringList{QStringLiteral("B"), QStringLiteral("C")}));
+    timers().advanceSeconds(59);
+    EXPECT_EQ(opened().size(), 1);
+    timers().advanceSeconds(1);
+    EXPECT_EQ(opened(), (QStringList{pageOf("A"), pageOf("B")})) << "a display time later";
+    timers().advanceSeconds(60);
+    EXPECT_EQ(opened(), (QStringList{pageOf("A"), pageOf("B"), pageOf("C")}));
+    runUntil(9, 0);
+    EXPECT_EQ(opened().size(), 3);
+
+    // Stopping a run stops the lists waiting behind it too.
+    program.reset();
+    startScheduled({{"A", " 8:00 AM", true}, {"B", " 8:00 AM", true}});
+    runUntil(7, 55);
+    tab().TLRunBtn->click();
+    runUntil(9, 0);
+    EXPECT_EQ(opened(), QStringList{pageOf("A")});
+}
+
+TEST_F(ListScheduleTest, AClockTurnedBackOrForwardStartsNoListTwiceAndNoneInABurst) {
+    startScheduled({{"Morning", " 8:00 AM", true}, {"Late", " 8:30 AM", true}});
+    runUntil(7, 56);
+    ASSERT_EQ(opened().size(), 1);
+    // The clock goes back an hour (summer time ends) and another list is stored.
+    timers().setClock(QDateTime(QDate(2026, 12, 14), QTime(7, 1)));
+    storeAgain(QStringLiteral("Late"));
+    runUntil(8, 10);
+    EXPECT_EQ(opened().size(), 1) << "8:00 AM came twice; Morning started once";
+
+    // The machine sleeps through 8:30 and wakes at 11:02: Late is missed, not caught up.
+    timers().setClock(QDateTime(QDate(2026, 12, 14), QTime(11, 2)));
+    timers().advanceSeconds(600);
+    EXPECT_EQ(opened().size(), 1);
+}
+
+TEST_F(ListScheduleTest, AListDueButOutOfViewWaitsForTheNextCheck) {
+    startScheduled(
+        {{"Morning", " 8:00 AM", true, " 1 Minute", "06-Good to Keep", "News"}, {"Other"}});
+    chooseSort(QStringLiteral("Sort by Group"));
+    click(tiles(), QStringLiteral("Internet")); // only Other is in view now
+    runUntil(7, 56);
+    EXPECT_TRUE(opened().isEmpty());
+    EXPECT_EQ(room().schedule().entries().front().name, QStringLiteral("Morning"));
+    chooseSort(QStringLiteral("Sort by Name"));
+    runUntil(8, 1);
+    EXPECT_EQ(opened(), QStringList{pageOf("Morning")});
+}
+
+} // namespace
