@@ -1,6 +1,8 @@
 #include "lists_fixture.h"
 
 #include <QComboBox>
+#include <QImage>
+#include <QImageReader>
 
 using namespace linkvale;
 using namespace linkvale::testing;
@@ -115,6 +117,35 @@ TEST_F(ListRunnerTest, TheRunKeepsThePagesItStartedWith) {
     show(QStringLiteral("Empty"));
     timers().advanceSeconds(120);
     EXPECT_EQ(opened(), three) << "moving to another list does not change the run";
+}
+
+} // namespace
+
+namespace {
+
+// The Run button's pictures are real icon and bitmap files of their own,
+// see-through around the drawing so they sit on any style's toolbar.
+TEST(RunButtonPictures, AreAnIconAndTwoBitmapsThatKeepTheirTransparency) {
+    struct Case {
+        const char* file;
+        const char* format;
+    };
+    const Case cases[] = {{"Stop.ICO", "ico"}, {"VCRPlay.Bmp", "bmp"}, {"VCRPLAY.Bmp", "bmp"}};
+    QList<QImage> images;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        QImageReader reader(QStringLiteral(LINKVALE_SOURCE_DATA "/Bmps/") + QLatin1String(c.file));
+        EXPECT_EQ(reader.format(), QByteArray(c.format));
+        const QImage image = reader.read();
+        ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
+        EXPECT_GE(image.width(), 32);
+        EXPECT_TRUE(image.hasAlphaChannel());
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "the corner is see-through";
+        EXPECT_EQ(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255);
+        images.append(image.convertToFormat(QImage::Format_ARGB32).scaled(32, 32));
+    }
+    EXPECT_NE(images[0], images[1]);
+    EXPECT_NE(images[1], images[2]) << "a run that ended looks unlike one stopped";
 }
 
 } // namespace
