@@ -39,14 +39,17 @@ void ListSchedule::ScheduleCheck(const QDateTime& now) {
         return;
     const QDateTime quarter = quarterHourOf(now);
     const int due = startTimeIndex(slotText(nearestQuarterHour(now.time())));
+    const int autoRunField = lists_.fieldIndex(QStringLiteral("AutoRun"));
     QStringList starting;
     for (Entry& entry : entries_) {
         if (entry.slot != due || entry.slot < 0)
             continue;
         try {
-            if (!lists_.locate(QStringLiteral("ListName"), entry.name))
+            const std::optional<Table::RecordView> list =
+                lists_.find(QStringLiteral("ListName"), {entry.name});
+            if (!list)
                 continue;
-            const bool autoRun = lists_.field(QStringLiteral("AutoRun")).toBool();
+            const bool autoRun = autoRunField >= 0 && list->field(autoRunField).toBool();
             const QString name = entry.name;
             entry = Entry{};
             if (!autoRun || startedIn_.value(name) == quarter)

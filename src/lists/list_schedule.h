@@ -34,11 +34,12 @@ public:
     // A user signed on: nothing of the last user's day is remembered.
     void forgetStarts() { startedIn_.clear(); }
 
-    // Finds the lists whose start time is the quarter hour nearest to `now`,
-    // makes each current in the list table's view and spends its entry; the
-    // ones marked to run automatically are started. A list not in view stays
-    // due for the next check of its quarter hour. Nothing is done while a list
-    // is being edited, so that a check never stores a half-typed record.
+    // Finds the lists whose start time is the quarter hour nearest to `now`
+    // and spends their entries; the ones marked to run automatically are
+    // started. The list shown stays shown unless one starts. A list not in
+    // the list table's view stays due for the next check of its quarter hour.
+    // Nothing is done while a list is being edited, so that a check never
+    // stores a half-typed record.
     void ScheduleCheck(const QDateTime& now);
 
     const std::vector<Entry>& entries() const { return entries_; }

@@ -389,6 +389,27 @@ int Table::recordCount() const {
 
 bool Table::locate(const QString& fieldList, const QVariantList& values) {
     requireOpen("locate a record");
+    requireFields(fieldList); // an unknown field is refused before anything is posted
+    checkBrowseMode();
+    const int at = positionOf(fieldList, values);
+    if (at < 0)
+        return false;
+    position_ = at;
+    atStart_ = atEnd_ = false;
+    notifyListeners();
+    return true;
+}
+
+std::optional<Table::RecordView> Table::find(const QString& fieldList,
+                                             const QVariantList& values) const {
+    requireOpen("find a record");
+    const int at = positionOf(fieldList, values);
+    if (at < 0)
+        return std::nullopt;
+    return RecordView(*this, view()[static_cast<std::size_t>(at)]);
+}
+
+int Table::positionOf(const QString& fieldList, const QVariantList& values) const {
     const QList<int> fields = requireFields(fieldList);
     if (fields.isEmpty() || fields.size() != values.size())
         throw TableError(QStringLiteral("Cannot locate in %1: %2 field(s) \"%3\" but %4 value(s).")
@@ -396,7 +417,6 @@ bool Table::locate(const QString& fieldList, const QVariantList& values) {
                              .arg(fields.size())
                              .arg(fieldList)
                              .arg(values.size()));
-    checkBrowseMode();
 
     // A probe record carries the searched values in the fields' own form.
     QVariantList probeValues(fieldCount());
@@ -404,7 +424,7 @@ bool Table::locate(const QString& fieldList, const QVariantList& values) {
         QString problem;
         if (!coerceComparisonValue(fields_[fields[i]], values[i], &probeValues[fields[i]],
                                    &problem))
-            return false; // no record can hold such a value
+            return -1; // no record can hold such a value
     }
     PackedRecordBuilder builder;
     for (int i = 0; i < fieldCount(); ++i)
@@ -425,16 +445,12 @@ bool Table::locate(const QString& fieldList, const QVariantList& values) {
                                      });
     for (; candidate != rows.end(); ++candidate) {
         const int c = compareKey(rows_[*candidate], searched, probe);
-        if (c == 0) {
-            position_ = static_cast<int>(candidate - rows.begin());
-            atStart_ = atEnd_ = false;
-            notifyListeners();
-            return true;
-        }
+        if (c == 0)
+            return static_cast<int>(candidate - rows.begin());
         if (ordered)
             break;
     }
-    return false;
+    return -1;
 }
 
 // --- changing records -------------------------------------------------------

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace linkvale {
@@ -120,6 +121,9 @@ public:
         const Table& table_;
         std::uint32_t row_;
     };
+    // The record locate() would move to, found without moving the cursor.
+    std::optional<RecordView> find(const QString& fieldList, const QVariantList& values) const;
+
     // Visits the records passing the filter in the current order without
     // moving the cursor, so nothing bound to the current record is disturbed.
     void forEachRecord(const std::function<void(const RecordView&)>& visit) const;
@@ -158,6 +162,8 @@ private:
     void checkBrowseMode();
     void resolveSortKey();
     void resolveFilter();
+    // Where in view() locate() finds its record; -1 when none.
+    int positionOf(const QString& fieldList, const QVariantList& values) const;
 
     // The sort order of all records, and the records passing the filter in it.
     const Order& activeOrder() const { return orders_.at(activeKey_); }

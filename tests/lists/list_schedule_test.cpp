@@ -108,6 +108,15 @@ TEST_F(ListScheduleTest, ADueListNotMarkedToRunIsSpentSilentlyWhileAnotherStarts
     EXPECT_TRUE(prompter().questions.isEmpty() && prompter().warnings.isEmpty());
 }
 
+TEST_F(ListScheduleTest, ACheckThatStartsNothingLeavesTheListShownAsItWas) {
+    startScheduled({{"Quiet", " 8:00 AM", false}, {"Shown", " 3:00 PM", true}});
+    show(QStringLiteral("Shown"));
+    runUntil(7, 56);
+    EXPECT_EQ(tab().Edit29->text(), QStringLiteral("Shown"));
+    EXPECT_TRUE(room().schedule().entries().front().name.isEmpty()) << "Quiet was spent";
+    EXPECT_TRUE(opened().isEmpty());
+}
+
 TEST_F(ListScheduleTest, WithTheOptionOffNoListEverStartsByItself) {
     startScheduled({{"Morning", " 8:00 AM", true}});
     globals().RUNLIST_FLG = false;

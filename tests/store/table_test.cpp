@@ -254,6 +254,10 @@ TEST_F(TableTest, LocateFindsExactValuesOnOneOrSeveralFields) {
         table.first();
         table.next();
         const QVariant before = table.field(0);
+        // find sees the same record and leaves the cursor where it was.
+        const std::optional<Table::RecordView> seen = table.find(c.fields, c.values);
+        EXPECT_EQ(seen ? seen->field(0).toInt() : 0, c.expectedId) << c.fields.toStdString();
+        EXPECT_EQ(table.field(0), before);
         const bool found = table.locate(c.fields, c.values);
         EXPECT_EQ(found, c.expectedId != 0)
             << c.fields.toStdString() << " sorted by " << c.sortKey.toStdString();
