@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace linkvale {
 
@@ -198,7 +200,10 @@ void TileList::endUpdate() {
 }
 
 void TileList::clear() {
-    tiles_.clear();
+    // The tiles stay built for the next view to overwrite: freeing the texts
+    // of thousands of tiles costs more than the view that replaces them, so
+    // a view costs what it shows and a stale text goes when it is overwritten.
+    shown_ = 0;
     selected_ = -1;
     hovered_ = -1;
     page_ = 0;
@@ -206,9 +211,19 @@ void TileList::clear() {
 }
 
 Tile& TileList::append() {
-    tiles_.emplace_back();
+    if (shown_ < tiles_.size())
+        tiles_[shown_] = Tile();
+    else
+        tiles_.emplace_back();
+    ++shown_;
     refresh();
-    return tiles_.back();
+    return tiles_[shown_ - 1];
+}
+
+const Tile& TileList::tile(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= shown_)
+        throw std::out_of_range("TileList::tile: no tile " + std::to_string(index));
+    return tiles_[static_cast<std::size_t>(index)];
 }
 
 void TileList::setSelectedIndex(int index) {
@@ -228,7 +243,7 @@ void TileList::setSelectedIndex(int index) {
 }
 
 const Tile* TileList::selectedTile() const {
-    return selected_ >= 0 ? &tiles_.at(selected_) : nullptr;
+    return selected_ >= 0 ? &tile(selected_) : nullptr;
 }
 
 void TileList::setGrid(int rows, int columns) {
@@ -373,7 +388,7 @@ bool TileList::event(QEvent* event) {
     case QEvent::ToolTip: {
         const auto* help = static_cast<QHelpEvent*>(event);
         const int index = tileAt(help->pos());
-        if (index < 0 || (tiles_[index].caption.isEmpty() && tiles_[index].detail.isEmpty())) {
+        if (index < 0 || (tile(index).caption.isEmpty() && tile(index).detail.isEmpty())) {
             QToolTip::hideText();
             event->ignore();
             return true;
@@ -476,7 +491,7 @@ TileList::TileLayout TileList::layOut(const Tile& tile, const QRect& rect) const
 }
 
 QString TileList::toolTipText(int index) const {
-    const Tile& shown = tiles_.at(index);
+    const Tile& shown = tile(index);
     QString text = QStringLiteral("<b>%1</b>").arg(shown.caption.toHtmlEscaped());
     if (!shown.detail.isEmpty())
         text += QStringLiteral("<br>") + shown.detail.toHtmlEscaped();
@@ -485,11 +500,11 @@ QString TileList::toolTipText(int index) const {
 
 QStringList TileList::captionLines(int index) const {
     const QRect rect = tileRect(index);
-    return rect.isEmpty() ? QStringList() : layOut(tiles_.at(index), rect).caption;
+    return rect.isEmpty() ? QStringList() : layOut(tile(index), rect).caption;
 }
 
 void TileList::paintTile(QPainter& painter, int index, const QRect& rect) const {
-    const Tile& tile = tiles_[index];
+    const Tile& tile = this->tile(index);
     painter.save();
 
     // The body: a rounded gradient with a hairline edge a shade darker.

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -47,9 +48,10 @@ public:
     void clear();
     // Appends an empty tile; the reference is valid until the next append.
     Tile& append();
-    int count() const { return static_cast<int>(tiles_.size()); }
-    const Tile& tile(int index) const { return tiles_.at(index); }
-    Tile& tile(int index) { return tiles_.at(index); }
+    int count() const { return static_cast<int>(shown_); }
+    // Throws std::out_of_range for an index not below count().
+    const Tile& tile(int index) const;
+    Tile& tile(int index) { return const_cast<Tile&>(std::as_const(*this).tile(index)); }
 
     // The selected tile, -1 when none; clear() and showPage() keep no selection
     // on a tile that is gone.
@@ -125,7 +127,8 @@ private:
     TileLayout layOut(const Tile& tile, const QRect& rect) const;
     void paintTile(QPainter& painter, int index, const QRect& rect) const;
 
-    std::vector<Tile> tiles_;
+    std::vector<Tile> tiles_; // the first shown_ are the list's; the rest wait to be reused
+    std::size_t shown_ = 0;
     int rows_;
     int columns_;
     int page_ = 0;

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <vector>
 
 using namespace linkvale;
@@ -252,6 +254,26 @@ TEST_F(TileListTest, AppendGivesAFreshTileAtTheEnd) {
     EXPECT_EQ(list.tile(0).caption, QStringLiteral("First"));
     EXPECT_EQ(list.tile(0).tag, 42);
     EXPECT_EQ(list.tile(1).caption, QStringLiteral("Second"));
+}
+
+TEST_F(TileListTest, ATileAppendedAfterAClearKeepsNothingOfTheTileBefore) {
+    Tile& old = list.append();
+    old.caption = QStringLiteral("Old");
+    old.detail = QStringLiteral("old detail");
+    old.badge = QStringLiteral("URL");
+    old.iconFile = QStringLiteral("/old.png");
+    old.placement = IconPlacement::Left;
+    old.tag = 7;
+    list.append().caption = QStringLiteral("Gone");
+    list.clear();
+    const Tile& fresh = list.append();
+    EXPECT_EQ(list.count(), 1);
+    EXPECT_TRUE(fresh.caption.isEmpty() && fresh.detail.isEmpty() && fresh.badge.isEmpty() &&
+                fresh.iconFile.isEmpty());
+    EXPECT_EQ(fresh.placement, IconPlacement::Fill);
+    EXPECT_EQ(fresh.tag, 0);
+    EXPECT_THROW(list.tile(1), std::out_of_range) << "the second tile went with the clear";
+    EXPECT_EQ(indicator(), QStringLiteral("Page 1 of 1"));
 }
 
 TEST_F(TileListTest, UpdatesNestAndOnlyTheOutermostEndShowsTheNewTiles) {
