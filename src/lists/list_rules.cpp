@@ -2,8 +2,6 @@
 
 #include "bookmarks/url_intake_rules.h"
 
-#include <QHash>
-
 namespace linkvale {
 
 namespace {
@@ -29,15 +27,34 @@ const QStringList& startTimeEntries() {
     return entries;
 }
 
-int startTimeIndex(const QString& text) {
-    static const QHash<QString, int> positions = [] {
-        QHash<QString, int> byText;
-        const QStringList& entries = startTimeEntries();
-        for (int i = 0; i < entries.size(); ++i)
-            byText.insert(entries[i].trimmed(), i);
-        return byText;
-    }();
-    return positions.value(text.trimmed(), -1);
+int startTimeIndex(QStringView text) {
+    // Read as the entries are written ("h:mm AM", the hour without a leading
+    // zero), since the schedule reads every list's start time at each rebuild.
+    text = text.trimmed();
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    if (colon < 1 || colon > 2 || text.size() != colon + 6)
+        return -1;
+    const auto digit = [&](qsizetype at) {
+        const char16_t c = text[at].unicode();
+        return c >= u'0' && c <= u'9' ? c - u'0' : -1;
+    };
+    int hour = digit(0);
+    if (colon == 2)
+        hour = hour == 1 && digit(1) >= 0 ? 10 + digit(1) : -1;
+    const int tens = digit(colon + 1);
+    const int ones = digit(colon + 2);
+    const QStringView half = text.sliced(colon + 4);
+    if (hour < 1 || hour > 12 || tens < 0 || ones < 0 || text[colon + 3] != QLatin1Char(' '))
+        return -1;
+    const int minute = tens * 10 + ones;
+    if (minute % 15 != 0 || minute >= 60)
+        return -1;
+    int hourOfDay = hour % 12;
+    if (half == QLatin1String("PM"))
+        hourOfDay += 12;
+    else if (half != QLatin1String("AM"))
+        return -1;
+    return hourOfDay * 4 + minute / 15;
 }
 
 const QStringList& displayTimeEntries() {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QTime>
 
 namespace linkvale {
@@ -12,7 +13,7 @@ namespace linkvale {
 const QStringList& startTimeEntries();
 // The position of the start time whose trimmed text equals the trimmed
 // text; -1 when none does.
-int startTimeIndex(const QString& text);
+int startTimeIndex(QStringView text);
 
 // The 15 times a page of a running list stays before the next one opens.
 const QStringList& displayTimeEntries();

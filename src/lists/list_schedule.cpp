@@ -28,9 +28,7 @@ void ListSchedule::LoadListSchedule() {
         return;
     entries_.reserve(static_cast<std::size_t>(lists_.recordCount()));
     lists_.forEachStoredRecord([&](const Table::RecordView& list) {
-        Entry entry{list.text(name).trimmed(), list.text(start).trimmed(), -1};
-        entry.slot = entry.startTime.isEmpty() ? -1 : startTimeIndex(entry.startTime);
-        entries_.push_back(std::move(entry));
+        entries_.push_back({list.text(name).trimmed(), startTimeIndex(list.text(start))});
     });
 }
 

@@ -12,14 +12,14 @@
 namespace linkvale {
 
 // The lists that start by themselves: one entry per list with its name and
-// start time, rebuilt from the list table, each entry spent once its quarter
-// hour has come.
+// the quarter hour of its start time, rebuilt from the list table, each
+// entry spent once its quarter hour has come.
 class ListSchedule {
 public:
     struct Entry {
-        QString name;      // trimmed; empty once spent
-        QString startTime; // trimmed; empty once spent
-        int slot = -1;     // the start time's quarter hour of the day; -1: none
+        QString name;  // trimmed; empty once spent
+        int slot = -1; // the start time's quarter hour of the day; -1 once spent or for none
+        bool spent() const { return name.isEmpty() && slot < 0; }
     };
 
     explicit ListSchedule(Table& lists) : lists_(lists) {}

@@ -27,8 +27,9 @@ TEST(ListTimes, StartTimesAreEveryQuarterHourOfTheDayInDayOrder) {
         EXPECT_EQ(startTimeIndex(entries[i]), i);
     }
     EXPECT_EQ(startTimeIndex(QStringLiteral(" 10:00 AM")), 40) << "blanks around do not count";
-    EXPECT_EQ(startTimeIndex(QStringLiteral("8:05 AM")), -1);
-    EXPECT_EQ(startTimeIndex(QString()), -1);
+    for (const char* other : {"8:05 AM", "08:00 AM", "8:00 am", "13:00 PM", "0:00 AM", "8:00AM",
+                              "8:00  AM", "8:60 AM", "8:0 AM", "12:00 PMX", "a:00 AM", ""})
+        EXPECT_EQ(startTimeIndex(QString::fromUtf8(other)), -1) << other;
 }
 
 TEST(ListTimes, DisplayTimesGiveTheirIntervalsAndAnyOtherTextAMinute) {

@@ -104,7 +104,7 @@ TEST_F(ListScheduleTest, ADueListNotMarkedToRunIsSpentSilentlyWhileAnotherStarts
     runUntil(7, 56);
     EXPECT_EQ(opened(), QStringList{pageOf("Loud")});
     for (const ListSchedule::Entry& entry : room().schedule().entries())
-        EXPECT_TRUE(entry.name.isEmpty() && entry.startTime.isEmpty()) << "both are spent";
+        EXPECT_TRUE(entry.spent()) << "both are spent";
     EXPECT_TRUE(prompter().questions.isEmpty() && prompter().warnings.isEmpty());
 }
 
