@@ -250,17 +250,7 @@ void FavoritesExchange::exportTree(bool& begun) {
                     .arg(table->displayName()));
     if (!folderTable.filter().isEmpty())
         folderTable.setFilter(QString());
-    QList<FolderRecord> records;
-    {
-        const int id = folderTable.fieldIndex(QStringLiteral("ID"));
-        const int parent = folderTable.fieldIndex(QStringLiteral("ParentFldr"));
-        const int folder = folderTable.fieldIndex(QStringLiteral("Folder"));
-        const int parentId = folderTable.fieldIndex(QStringLiteral("PrntFolderID"));
-        folderTable.forEachRecord([&](const Table::RecordView& record) {
-            records.append({record.field(id).toLongLong(), record.text(parent), record.text(folder),
-                            record.field(parentId).toLongLong()});
-        });
-    }
+    const QList<FolderRecord> records = ReadFolderRecords(folderTable);
 
     // One walk over the bookmarks, whatever the bookmark table's filter.
     QHash<FolderKey, QList<Shortcut>> shortcuts;

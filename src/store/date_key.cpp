@@ -78,4 +78,23 @@ QString UnFlopDate(const QString& key) {
            (longTime ? time.mid(2, 2) : QString());
 }
 
+QDateTime MomentOfKey(const QString& key) {
+    const QDate date = QDate::fromString(key.left(8), QStringLiteral("yyyyMMdd"));
+    const QStringView time = QStringView(key).mid(8);
+    if (!date.isValid() || key.size() < 8)
+        return {};
+    for (qsizetype hourLength = 2; hourLength >= 1; --hourLength)
+        for (qsizetype minuteLength = 2; minuteLength >= 1; --minuteLength) {
+            const qsizetype secondLength = time.size() - hourLength - minuteLength;
+            if (secondLength < 1 || secondLength > 2)
+                continue;
+            const auto hour = timePart(time.first(hourLength), 24);
+            const auto minute = timePart(time.sliced(hourLength, minuteLength), 60);
+            const auto second = timePart(time.last(secondLength), 60);
+            if (hour && minute && second)
+                return QDateTime(date, QTime(*hour, *minute, *second));
+        }
+    return {};
+}
+
 } // namespace linkvale

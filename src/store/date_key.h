@@ -27,4 +27,9 @@ QString FlopDate(const QDateTime& moment);
 // Stored keys are never rewritten; this only affects what is shown.
 QString UnFlopDate(const QString& key);
 
+// A moment whose key is `key`, so that FlopDate gives the key back; where the
+// key could come from several moments, the reading with the longest hour and
+// minute is taken. Invalid for a text no moment makes.
+QDateTime MomentOfKey(const QString& key);
+
 } // namespace linkvale
