@@ -322,7 +322,7 @@ BookmarkFileExchange::Outcome BookmarkFileExchange::exportFile(const QString& pa
         return outcome;
     }
     progress_.begin(QStringLiteral("Exporting Bookmarks to %1").arg(path), 0);
-    const BookmarkTree tree = exportTree();
+    const BookmarkTree tree = bookmarkTree();
     // Written whole or not at all: an earlier file of that name stays until then.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !writeBookmarkHtml(tree, file) || !file.commit()) {
@@ -342,7 +342,7 @@ BookmarkFileExchange::Outcome BookmarkFileExchange::exportFile(const QString& pa
     return outcome;
 }
 
-BookmarkTree BookmarkFileExchange::exportTree() const {
+BookmarkTree BookmarkFileExchange::bookmarkTree() const {
     BookmarkTree tree;
     const Table& folders = tables_.ClientDataSet13;
     const FolderPlaces places(folders);

@@ -55,10 +55,14 @@ public:
     Outcome importFile(const QString& path);
     Outcome exportFile(const QString& path);
 
+    // The folders and bookmarks of the tables as a file would hold them: each
+    // folder under its whole path, a folder no record carries made from the
+    // names its bookmarks give.
+    BookmarkTree bookmarkTree() const;
+
 private:
     bool tablesOpen(QString& problem) const;
     void importTree(const BookmarkTree& tree, BookmarkImportCounts& counts);
-    BookmarkTree exportTree() const;
 
     Tables& tables_;
     MainWindowState& state_;
