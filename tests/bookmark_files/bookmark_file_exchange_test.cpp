@@ -24,11 +24,7 @@ protected:
     }
 
     QString file(const QString& name, const QByteArray& content) {
-        const QString path = dir.filePath(name);
-        QFile out(path);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(content);
-        return path;
+        return writeFile(dir, name, content);
     }
     BookmarkFileExchange::Outcome import(const QByteArray& content) {
         return files.importFile(file(QStringLiteral("bookmarks.html"), content));

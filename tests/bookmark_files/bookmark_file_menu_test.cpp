@@ -33,11 +33,7 @@ protected:
         FAIL() << "no entry " << text.toStdString();
     }
     QString file(const QString& name, const QByteArray& content) {
-        const QString path = dir.filePath(name);
-        QFile out(path);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(content);
-        return path;
+        return writeFile(dir, name, content);
     }
 };
 

@@ -1,8 +1,21 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 namespace linkvale::testing {
+
+// Writes a file into the test's folder; returns its path.
+inline QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content) {
+    const QString path = dir.filePath(name);
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly)) << path.toStdString();
+    out.write(content);
+    return path;
+}
 
 // A one-pixel PNG, as browsers keep site icons.
 inline const QByteArray kPixelPng =

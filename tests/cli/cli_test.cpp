@@ -58,11 +58,7 @@ protected:
                 QString::fromUtf8(process.readAllStandardError())};
     }
     QString file(const QString& name, const QByteArray& content) {
-        const QString path = dir.filePath(name);
-        QFile out(path);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(content);
-        return path;
+        return writeFile(dir, name, content);
     }
     QByteArray bytes(const QString& path) {
         QFile in(path);
