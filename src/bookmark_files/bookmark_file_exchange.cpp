@@ -1,6 +1,7 @@
 #include "bookmark_files/bookmark_file_exchange.h"
 
 #include "bookmark_files/bookmark_icons.h"
+#include "bookmark_files/local_clock.h"
 #include "favorites/folder_records.h"
 #include "platform/progress_reporter.h"
 #include "store/date_key.h"
@@ -182,6 +183,7 @@ void BookmarkFileExchange::importTree(const BookmarkTree& tree, BookmarkImportCo
     FolderPlaces places(folders);
     const int folderWidth = fieldWidth(folders, "Folder");
     const QDateTime now = state_.records.now();
+    LocalClock clock;
     int done = 0;
 
     // Each folder of the file as the path of its folder record.
@@ -207,7 +209,7 @@ void BookmarkFileExchange::importTree(const BookmarkTree& tree, BookmarkImportCo
             folders.setField(QStringLiteral("PrntFolderID"), parentId);
             folders.setField(QStringLiteral("BookOrEMail"), QStringLiteral("B"));
             folders.setField(QStringLiteral("DateCreated"),
-                             folder.added.isValid() ? folder.added : now);
+                             folder.added.isValid() ? clock.wallClock(folder.added) : now);
             folders.post();
             id = folders.field(QStringLiteral("ID")).toLongLong();
             places.add(id, path, parent, name);
@@ -290,9 +292,11 @@ void BookmarkFileExchange::importTree(const BookmarkTree& tree, BookmarkImportCo
         urls.setField(parentFolder, path.size() > 1 ? path[path.size() - 2] : QString());
         urls.setField(folderName, path.isEmpty() ? QString() : path.last());
         urls.setField(folderNumber, folderId);
-        urls.setField(dateCreated,
-                      bookmark.added.isValid() ? FlopDate(bookmark.added) : createdNow);
-        urls.setField(lastUpdated, bookmark.modified.isValid() ? bookmark.modified : now);
+        urls.setField(dateCreated, bookmark.added.isValid()
+                                       ? FlopDate(clock.wallClock(bookmark.added))
+                                       : createdNow);
+        urls.setField(lastUpdated,
+                      bookmark.modified.isValid() ? clock.wallClock(bookmark.modified) : now);
         urls.post();
         ++counts.added;
     }
@@ -344,6 +348,7 @@ BookmarkFileExchange::Outcome BookmarkFileExchange::exportFile(const QString& pa
 
 BookmarkTree BookmarkFileExchange::bookmarkTree() const {
     BookmarkTree tree;
+    LocalClock clock;
     const Table& folders = tables_.ClientDataSet13;
     const FolderPlaces places(folders);
     // Each path once, its parents first; a parent no record carries is made.
@@ -367,8 +372,10 @@ BookmarkTree BookmarkFileExchange::bookmarkTree() const {
     const int id = folders.fieldIndex(QStringLiteral("ID"));
     folders.forEachRecord([&](const Table::RecordView& record) {
         const int index = place(places.pathOf(record.field(id).toLongLong()));
-        if (index >= 0 && !tree.folders[index].added.isValid())
-            tree.folders[index].added = record.field(dateCreated).toDateTime();
+        if (index >= 0 && !tree.folders[index].added.isValid()) {
+            const QDateTime created = record.field(dateCreated).toDateTime();
+            tree.folders[index].added = clock.moment(created.date(), created.time());
+        }
     });
 
     const Table& urls = tables_.ClientDataSet2;
@@ -390,8 +397,10 @@ BookmarkTree BookmarkFileExchange::bookmarkTree() const {
             for (const QString& word :
                  record.text(words).split(QLatin1Char(','), Qt::SkipEmptyParts))
                 bookmark.tags.append(word.trimmed());
-        bookmark.added = MomentOfKey(record.text(created).trimmed());
-        bookmark.modified = record.field(lastUpdated).toDateTime();
+        if (const auto key = ReadDateKey(record.text(created).trimmed()))
+            bookmark.added = clock.moment(key->first, key->second);
+        const QDateTime updated = record.field(lastUpdated).toDateTime();
+        bookmark.modified = clock.moment(updated.date(), updated.time());
         const QString parent = record.text(parentFolder);
         const QString folder = record.text(folderName);
         const qint64 filed =

@@ -107,7 +107,7 @@ QDateTime dateOf(QByteArrayView value) {
         return {};
     while (count > 100'000'000'000LL) // past the year 5000 in seconds
         count /= 1000;
-    return QDateTime::fromSecsSinceEpoch(count);
+    return QDateTime::fromSecsSinceEpoch(count, Qt::UTC);
 }
 
 struct Tag {
@@ -411,6 +411,14 @@ private:
 // --- writing -----------------------------------------------------------------
 
 void appendEscaped(QString& out, const QString& text) {
+    const auto plain = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u != '&' && u != '<' && u != '>' && u != '"' && u != '\r' && u != '\n';
+    };
+    if (std::all_of(text.cbegin(), text.cend(), plain)) {
+        out += text;
+        return;
+    }
     for (const QChar c : text) {
         switch (c.unicode()) {
         case '&':

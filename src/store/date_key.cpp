@@ -89,12 +89,14 @@ QString UnFlopDate(const QString& key) {
            (longTime ? time.mid(2, 2) : QString());
 }
 
-QDateTime MomentOfKey(const QString& key) {
+std::optional<std::pair<QDate, QTime>> ReadDateKey(const QString& key) {
     const QDate date = QDate::fromString(key.left(8), QStringLiteral("yyyyMMdd"));
     if (!date.isValid() || key.size() < 8)
-        return {};
+        return std::nullopt;
     const std::vector<QTime> readings = timeReadings(QStringView(key).mid(8));
-    return readings.empty() ? QDateTime() : QDateTime(date, readings.back());
+    if (readings.empty())
+        return std::nullopt;
+    return std::pair{date, readings.back()};
 }
 
 } // namespace linkvale
