@@ -203,15 +203,8 @@ void BookmarkFileExchange::importTree(const BookmarkTree& tree, BookmarkImportCo
         if (id < 0) {
             const QString parent = parentPath.isEmpty() ? QString() : parentPath.last();
             const SkippingRules skipping(state_.records);
-            folders.append();
-            folders.setField(QStringLiteral("ParentFldr"), parent);
-            folders.setField(QStringLiteral("Folder"), name);
-            folders.setField(QStringLiteral("PrntFolderID"), parentId);
-            folders.setField(QStringLiteral("BookOrEMail"), QStringLiteral("B"));
-            folders.setField(QStringLiteral("DateCreated"),
-                             folder.added.isValid() ? clock.wallClock(folder.added) : now);
-            folders.post();
-            id = folders.field(QStringLiteral("ID")).toLongLong();
+            id = AppendBookmarkFolder(folders, parent, name, parentId,
+                                      folder.added.isValid() ? clock.wallClock(folder.added) : now);
             places.add(id, path, parent, name);
             ++counts.folders;
         }

@@ -150,17 +150,12 @@ void FavoritesExchange::AddFavFolder(FolderLookup& lookup, const QString& parent
                                      const QString& folder, int parentId) {
     if (lookup.contains(parent, folder))
         return;
-    Table& folders = tables_.ClientDataSet13;
+    qint64 id = 0;
     {
         const SkippingRules skipping(state_.records);
-        folders.append();
-        folders.setField(QStringLiteral("ParentFldr"), parent);
-        folders.setField(QStringLiteral("Folder"), folder);
-        folders.setField(QStringLiteral("PrntFolderID"), parentId);
-        folders.setField(QStringLiteral("BookOrEMail"), QStringLiteral("B"));
-        folders.post();
+        id = AppendBookmarkFolder(tables_.ClientDataSet13, parent, folder, parentId);
     }
-    lookup.add(folders.field(QStringLiteral("ID")).toInt(), parent, folder);
+    lookup.add(static_cast<int>(id), parent, folder);
     step(QStringLiteral("Added Folder - ") + folder + QStringLiteral(" to ") + parent);
 }
 

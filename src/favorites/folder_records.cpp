@@ -49,6 +49,19 @@ void FolderLookup::add(int id, const QString& parent, const QString& folder) {
         byName_.insert(folder, id);
 }
 
+qint64 AppendBookmarkFolder(Table& folders, const QString& parent, const QString& folder,
+                            qint64 parentId, const QDateTime& created) {
+    folders.append();
+    folders.setField(QStringLiteral("ParentFldr"), parent);
+    folders.setField(QStringLiteral("Folder"), folder);
+    folders.setField(QStringLiteral("PrntFolderID"), parentId);
+    folders.setField(QStringLiteral("BookOrEMail"), QStringLiteral("B"));
+    if (created.isValid())
+        folders.setField(QStringLiteral("DateCreated"), created);
+    folders.post();
+    return folders.field(QStringLiteral("ID")).toLongLong();
+}
+
 QList<FolderRecord> ReadFolderRecords(const Table& folders, const QString& kinds) {
     QList<FolderRecord> records;
     const int id = folders.fieldIndex(QStringLiteral("ID"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -41,6 +42,11 @@ struct FolderRecord {
     QString folder;
     qint64 parentId = 0; // PrntFolderID
 };
+
+// Adds a bookmark folder record ("B") and returns its ID; `created` is left
+// out when invalid. The caller keeps the record rules off.
+qint64 AppendBookmarkFolder(Table& folders, const QString& parent, const QString& folder,
+                            qint64 parentId, const QDateTime& created = QDateTime());
 
 // Every folder record the table's filter passes, in its current order; with
 // `kinds`, only those whose BookOrEMail letter is one of them or empty.
