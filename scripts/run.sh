@@ -6,6 +6,6 @@ root=$(repo_root)
 ensure_packages "${BUILD_PACKAGES[@]}"
 cmake -S "$root" -B "$root/build-run" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DLINKVALE_BUILD_TESTS=OFF -DLINKVALE_BUILD_BENCH=OFF >/dev/null
-cmake --build "$root/build-run" -j "$(nproc)" --target linkvale
+cmake --build "$root/build-run" -j "$(nproc)" --target linkvale linkvale-cli
 "$root/scripts/install-desktop-entry.sh"
 exec "$root/scripts/start.sh" "$@"

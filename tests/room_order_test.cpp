@@ -14,7 +14,8 @@ int floorOf(const QString& room) {
     static const QHash<QString, int> floors{
         {"store", 0},     {"platform", 1},  {"state", 2},     {"tiles", 3}, {"analysis", 4},
         {"favorites", 4}, {"bookmarks", 4}, {"passwords", 4}, {"lists", 4}, {"email", 4},
-        {"options", 4},   {"reports", 4},   {"sharing", 4},   {"help", 4},  {"app", 5},
+        {"options", 4},   {"reports", 4},   {"sharing", 4},   {"help", 4},  {"bookmark_files", 4},
+        {"app", 5},       {"cli", 5},
     };
     return floors.value(room, -1);
 }

@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTabBar>
@@ -53,6 +54,21 @@ QToolButton* topBarButton(QToolBar* bar, const QString& name, const QString& tex
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     bar->addWidget(button);
     return button;
+}
+
+// Gives the button an arrow opening these entries, or takes the arrow away.
+void showMenuEntries(QToolButton* button, const QList<TopBarMenuEntry>& entries) {
+    QMenu* shown = button->menu();
+    button->setMenu(nullptr);
+    delete shown;
+    button->setPopupMode(entries.isEmpty() ? QToolButton::DelayedPopup
+                                           : QToolButton::MenuButtonPopup);
+    if (entries.isEmpty())
+        return;
+    auto* menu = new QMenu(button);
+    for (const TopBarMenuEntry& entry : entries)
+        menu->addAction(entry.text, button, entry.triggered);
+    button->setMenu(menu);
 }
 
 // The top bar is never squeezed: the window keeps room for every button with
@@ -410,6 +426,7 @@ void TLinkvale1::TabControl1Change() {
         if (!shown->hint.isEmpty())
             button->setToolTip(shown->hint);
         button->setEnabled(shown->enabled);
+        showMenuEntries(button, shown->menu);
     }
 }
 

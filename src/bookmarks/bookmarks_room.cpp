@@ -1,7 +1,9 @@
 #include "bookmarks/bookmarks_room.h"
 
+#include "bookmark_files/bookmark_file_exchange.h"
 #include "bookmarks/add_folder_dialog.h"
 #include "bookmarks/address_intake.h"
+#include "bookmarks/bookmark_file_commands.h"
 #include "bookmarks/bookmarks_tab.h"
 #include "bookmarks/favorites_view.h"
 #include "bookmarks/folder_tree.h"
@@ -41,6 +43,7 @@ BookmarksRoom::BookmarksRoom(RoomContext& context, InternetTab& internet, Bookma
     addresses->watchBookmarkDrops(bookmarks_.dropTargets());
 
     connectFavorites();
+    connectBookmarkFiles();
     registerFolderTiles();
     fillOpeningSteps();
     fillTopBar();
@@ -67,6 +70,25 @@ void BookmarksRoom::connectFavorites() {
     // The scan shows the Favorites folder's tiles before it lists its folders.
     connect(&internet_, &RecordTab::openingFinished, this,
             [this] { favoritesExchange->ScanFavorites(); });
+}
+
+void BookmarksRoom::connectBookmarkFiles() {
+    RoomContext& context = context_;
+    bookmarkFiles =
+        std::make_unique<BookmarkFileExchange>(context.tables, context.state, context.progress);
+    bookmarkFiles->hooks.OpenDataFile13 = [&context] { context.openers.OpenDataFile13(); };
+    bookmarkFiles->hooks.LoadFavFolders = [&context] { context.pickLists.folders.reload(); };
+    bookmarkFileCommands = std::make_unique<BookmarkFileCommands>(*bookmarkFiles, context.prompter);
+    bookmarkFileCommands->showImported = [this, &context] {
+        bookmarks_.LoadBookmarkFolderTiles();
+        bookmarks_.LoadBookmarkTiles(QString());
+        context.program.showTab(MainTabId::BookMarks);
+    };
+    // Beside the Favorites the buttons' own clicks exchange, on both tabs.
+    for (TopBarRole* role : {&internet_.topBarRole(), &bookmarks_.topBarRole()}) {
+        role->importButton.menu = {bookmarkFileCommands->importEntry()};
+        role->exportButton.menu = {bookmarkFileCommands->exportEntry()};
+    }
 }
 
 void BookmarksRoom::registerFolderTiles() {

@@ -10,6 +10,8 @@
 namespace linkvale {
 
 class AddressIntake;
+class BookmarkFileCommands;
+class BookmarkFileExchange;
 class BookmarksTab;
 class FavoritesExchange;
 class FavoritesView;
@@ -41,10 +43,13 @@ public:
     SearchEngines* searchEngines;
     FavoritesView* favorites;
     std::unique_ptr<FavoritesExchange> favoritesExchange;
+    std::unique_ptr<BookmarkFileExchange> bookmarkFiles;
+    std::unique_ptr<BookmarkFileCommands> bookmarkFileCommands;
     AddressIntake* addresses;
 
 private:
     void connectFavorites();
+    void connectBookmarkFiles();
     void registerFolderTiles();
     void fillOpeningSteps();
     void fillTopBar();

@@ -150,17 +150,12 @@ void FavoritesExchange::AddFavFolder(FolderLookup& lookup, const QString& parent
                                      const QString& folder, int parentId) {
     if (lookup.contains(parent, folder))
         return;
-    Table& folders = tables_.ClientDataSet13;
+    qint64 id = 0;
     {
         const SkippingRules skipping(state_.records);
-        folders.append();
-        folders.setField(QStringLiteral("ParentFldr"), parent);
-        folders.setField(QStringLiteral("Folder"), folder);
-        folders.setField(QStringLiteral("PrntFolderID"), parentId);
-        folders.setField(QStringLiteral("BookOrEMail"), QStringLiteral("B"));
-        folders.post();
+        id = AppendBookmarkFolder(tables_.ClientDataSet13, parent, folder, parentId);
     }
-    lookup.add(folders.field(QStringLiteral("ID")).toInt(), parent, folder);
+    lookup.add(static_cast<int>(id), parent, folder);
     step(QStringLiteral("Added Folder - ") + folder + QStringLiteral(" to ") + parent);
 }
 
@@ -250,17 +245,7 @@ void FavoritesExchange::exportTree(bool& begun) {
                     .arg(table->displayName()));
     if (!folderTable.filter().isEmpty())
         folderTable.setFilter(QString());
-    QList<FolderRecord> records;
-    {
-        const int id = folderTable.fieldIndex(QStringLiteral("ID"));
-        const int parent = folderTable.fieldIndex(QStringLiteral("ParentFldr"));
-        const int folder = folderTable.fieldIndex(QStringLiteral("Folder"));
-        const int parentId = folderTable.fieldIndex(QStringLiteral("PrntFolderID"));
-        folderTable.forEachRecord([&](const Table::RecordView& record) {
-            records.append({record.field(id).toLongLong(), record.text(parent), record.text(folder),
-                            record.field(parentId).toLongLong()});
-        });
-    }
+    const QList<FolderRecord> records = ReadFolderRecords(folderTable);
 
     // One walk over the bookmarks, whatever the bookmark table's filter.
     QHash<FolderKey, QList<Shortcut>> shortcuts;

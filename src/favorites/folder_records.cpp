@@ -49,6 +49,36 @@ void FolderLookup::add(int id, const QString& parent, const QString& folder) {
         byName_.insert(folder, id);
 }
 
+qint64 AppendBookmarkFolder(Table& folders, const QString& parent, const QString& folder,
+                            qint64 parentId, const QDateTime& created) {
+    folders.append();
+    folders.setField(QStringLiteral("ParentFldr"), parent);
+    folders.setField(QStringLiteral("Folder"), folder);
+    folders.setField(QStringLiteral("PrntFolderID"), parentId);
+    folders.setField(QStringLiteral("BookOrEMail"), QStringLiteral("B"));
+    if (created.isValid())
+        folders.setField(QStringLiteral("DateCreated"), created);
+    folders.post();
+    return folders.field(QStringLiteral("ID")).toLongLong();
+}
+
+QList<FolderRecord> ReadFolderRecords(const Table& folders, const QString& kinds) {
+    QList<FolderRecord> records;
+    const int id = folders.fieldIndex(QStringLiteral("ID"));
+    const int parent = folders.fieldIndex(QStringLiteral("ParentFldr"));
+    const int folder = folders.fieldIndex(QStringLiteral("Folder"));
+    const int parentId = folders.fieldIndex(QStringLiteral("PrntFolderID"));
+    const int kind = folders.fieldIndex(QStringLiteral("BookOrEMail"));
+    folders.forEachRecord([&](const Table::RecordView& record) {
+        if (const QString letter = record.text(kind);
+            !kinds.isEmpty() && !letter.isEmpty() && !kinds.contains(letter))
+            return;
+        records.append({record.field(id).toLongLong(), record.text(parent), record.text(folder),
+                        record.field(parentId).toLongLong()});
+    });
+    return records;
+}
+
 namespace {
 
 bool canNameFolder(const QString& name) {
@@ -96,7 +126,7 @@ private:
 
 } // namespace
 
-QList<QStringList> FolderPaths(const QList<FolderRecord>& records) {
+QList<QStringList> FolderChains(const QList<FolderRecord>& records) {
     const ParentFinder parents(records);
     QList<QStringList> paths;
     paths.reserve(records.size());
@@ -118,9 +148,16 @@ QList<QStringList> FolderPaths(const QList<FolderRecord>& records) {
             names.prepend(records[parent].folder.trimmed());
             current = parent;
         }
-        const bool usable = std::all_of(names.cbegin(), names.cend(), canNameFolder);
-        paths.append(usable ? names : QStringList());
+        paths.append(names);
     }
+    return paths;
+}
+
+QList<QStringList> FolderPaths(const QList<FolderRecord>& records) {
+    QList<QStringList> paths = FolderChains(records);
+    for (QStringList& names : paths)
+        if (!std::all_of(names.cbegin(), names.cend(), canNameFolder))
+            names.clear();
     return paths;
 }
 

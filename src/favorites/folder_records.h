@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -42,15 +43,27 @@ struct FolderRecord {
     qint64 parentId = 0; // PrntFolderID
 };
 
+// Adds a bookmark folder record ("B") and returns its ID; `created` is left
+// out when invalid. The caller keeps the record rules off.
+qint64 AppendBookmarkFolder(Table& folders, const QString& parent, const QString& folder,
+                            qint64 parentId, const QDateTime& created = QDateTime());
+
+// Every folder record the table's filter passes, in its current order; with
+// `kinds`, only those whose BookOrEMail letter is one of them or empty.
+QList<FolderRecord> ReadFolderRecords(const Table& folders, const QString& kinds = QString());
+
 // For each record, the names of the folders from the top down to it, each
-// trimmed, so that folders nested deeper than two levels are written where
+// trimmed, so that folders nested deeper than two levels are found where
 // they belong. A record's parent is the record numbered by its PrntFolderID
 // when that one carries the parent's name, else the top-level record of that
 // name, else the oldest record of that name. A parent name no record carries
 // ends the climb as a top-level folder; a record whose chain of parents comes
-// back on itself lies under its parent's name. Empty for a record with an empty name,
-// or with a name on its path that cannot name a folder ("." or "..", or
-// holding the path separator or a NUL character).
+// back on itself lies under its parent's name.
+QList<QStringList> FolderChains(const QList<FolderRecord>& records);
+
+// The chains as directories: empty for a record with an empty name, or with
+// a name on its path that cannot name a folder ("." or "..", or holding the
+// path separator or a NUL character).
 QList<QStringList> FolderPaths(const QList<FolderRecord>& records);
 
 } // namespace linkvale

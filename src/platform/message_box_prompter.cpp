@@ -16,6 +16,10 @@ void MessageBoxPrompter::warning(const QString& text) {
     QMessageBox::warning(parentWindow(), QStringLiteral("Linkvale"), text, QMessageBox::Ok);
 }
 
+void MessageBoxPrompter::information(const QString& text) {
+    QMessageBox::information(parentWindow(), QStringLiteral("Linkvale"), text, QMessageBox::Ok);
+}
+
 bool MessageBoxPrompter::question(const QString& text) {
     return ask(text, QMessageBox::Yes);
 }

@@ -14,6 +14,7 @@ QStringList fileDialogFilters(const QString& filter);
 class MessageBoxPrompter : public Prompter {
 public:
     void warning(const QString& text) override;
+    void information(const QString& text) override;
     bool question(const QString& text) override;
     bool questionDefaultNo(const QString& text) override;
     void error(const QString& text) override;

@@ -11,6 +11,8 @@ public:
     virtual ~Prompter() = default;
     // A warning box with an OK button.
     virtual void warning(const QString& text) = 0;
+    // A box with an OK button telling how a piece of work ended.
+    virtual void information(const QString& text) { warning(text); }
     // A warning box with Yes and No; false only when the answer is No.
     virtual bool question(const QString& text) = 0;
     // The same box for a question whose Yes destroys something (a file, a

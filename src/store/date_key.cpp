@@ -1,6 +1,7 @@
 #include "date_key.h"
 
 #include <optional>
+#include <vector>
 
 namespace linkvale {
 namespace {
@@ -20,11 +21,11 @@ std::optional<int> timePart(QStringView digits, int limit) {
     return ok && value < limit ? std::optional<int>(value) : std::nullopt;
 }
 
-// The hour and minute every possible reading of the time part agrees on;
-// `ambiguous` is set when readings disagree, nothing is returned when none fits.
-std::optional<HourMinute> readTime(QStringView time, bool* ambiguous) {
-    std::optional<HourMinute> agreed;
-    *ambiguous = false;
+// Every split of a key's time part into hour, minute and second, each
+// without a leading zero: hour < 24, minute and second < 60. Shortest hour
+// and minute first.
+std::vector<QTime> timeReadings(QStringView time) {
+    std::vector<QTime> readings;
     for (qsizetype hourLength = 1; hourLength <= 2; ++hourLength)
         for (qsizetype minuteLength = 1; minuteLength <= 2; ++minuteLength) {
             const qsizetype secondLength = time.size() - hourLength - minuteLength;
@@ -33,13 +34,23 @@ std::optional<HourMinute> readTime(QStringView time, bool* ambiguous) {
             const auto hour = timePart(time.first(hourLength), 24);
             const auto minute = timePart(time.sliced(hourLength, minuteLength), 60);
             const auto second = timePart(time.last(secondLength), 60);
-            if (!hour || !minute || !second)
-                continue;
-            const HourMinute reading{*hour, *minute};
-            if (agreed && !(*agreed == reading))
-                *ambiguous = true;
-            agreed = reading;
+            if (hour && minute && second)
+                readings.emplace_back(*hour, *minute, *second);
         }
+    return readings;
+}
+
+// The hour and minute every possible reading of the time part agrees on;
+// `ambiguous` is set when readings disagree, nothing is returned when none fits.
+std::optional<HourMinute> readTime(QStringView time, bool* ambiguous) {
+    std::optional<HourMinute> agreed;
+    *ambiguous = false;
+    for (const QTime& each : timeReadings(time)) {
+        const HourMinute reading{each.hour(), each.minute()};
+        if (agreed && !(*agreed == reading))
+            *ambiguous = true;
+        agreed = reading;
+    }
     return agreed;
 }
 
@@ -76,6 +87,16 @@ QString UnFlopDate(const QString& key) {
     const bool longTime = time.size() > 3;
     return datePart + (longTime ? time.left(2) : QString()) + QLatin1Char(':') +
            (longTime ? time.mid(2, 2) : QString());
+}
+
+std::optional<std::pair<QDate, QTime>> ReadDateKey(const QString& key) {
+    const QDate date = QDate::fromString(key.left(8), QStringLiteral("yyyyMMdd"));
+    if (!date.isValid() || key.size() < 8)
+        return std::nullopt;
+    const std::vector<QTime> readings = timeReadings(QStringView(key).mid(8));
+    if (readings.empty())
+        return std::nullopt;
+    return std::pair{date, readings.back()};
 }
 
 } // namespace linkvale

@@ -3,6 +3,9 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+#include <utility>
+
 namespace linkvale {
 
 // The sortable key of a moment: year, two-digit month and day, then hour,
@@ -26,5 +29,11 @@ QString FlopDate(const QDateTime& moment);
 //    characters.
 // Stored keys are never rewritten; this only affects what is shown.
 QString UnFlopDate(const QString& key);
+
+// The date and time of day of a key, so that FlopDate of them gives the key
+// back; where the key could come from several moments, the reading with the
+// longest hour and minute is taken. Nothing for a text no moment makes. (No
+// time zone is asked: a caller reading many keys decides how it asks.)
+std::optional<std::pair<QDate, QTime>> ReadDateKey(const QString& key);
 
 } // namespace linkvale

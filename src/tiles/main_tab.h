@@ -1,20 +1,29 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QString>
 
 #include <functional>
 
 namespace linkvale {
 
+// An entry of the menu a top bar button opens from its arrow.
+struct TopBarMenuEntry {
+    QString text;
+    std::function<void()> triggered;
+};
+
 // What one button of the top bar shows and does while a tab is current. An
 // empty text or hint leaves the one the button showed before; an empty
-// handler leaves the click to the program's own.
+// handler leaves the click to the program's own. With menu entries the
+// button gains an arrow that opens them; its click stays as it is.
 struct TopBarButtonRole {
     QString text;
     QString hint;
     bool enabled = true;
     std::function<void()> clicked;
+    QList<TopBarMenuEntry> menu;
 };
 
 // The top bar buttons that change with the tab.

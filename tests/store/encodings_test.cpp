@@ -61,6 +61,22 @@ TEST(DateKey, EveryMomentOfADayReadsBackToItsOwnTimeOrToNone) {
     EXPECT_GT(shownWithTime, 24 * 3600 / 2) << "most moments keep their time";
 }
 
+TEST(DateKey, EveryMomentOfADayHasAMomentThatGivesItsKeyBack) {
+    const QDate day(2026, 12, 11);
+    for (int second = 0; second < 24 * 3600; ++second) {
+        const QString key = FlopDate(QDateTime(day, QTime(0, 0).addSecs(second)));
+        const auto read = ReadDateKey(key);
+        ASSERT_TRUE(read) << key.toStdString();
+        ASSERT_EQ(FlopDate(QDateTime(read->first, read->second)), key);
+    }
+    // Where readings differ the longest hour and minute are taken.
+    EXPECT_EQ(ReadDateKey(QStringLiteral("2024030511111")),
+              std::pair(QDate(2024, 3, 5), QTime(11, 11, 1)));
+    for (const char* none :
+         {"", "2024030", "20240305", "20240305999999", "20241305973", "20240305ab12"})
+        EXPECT_FALSE(ReadDateKey(QLatin1String(none))) << none;
+}
+
 TEST(PasswordScrambler, TablesPairTheSame92PrintableCharactersOneToOne) {
     const PasswordScrambler& scrambler = passwordScrambler();
     QSet<QChar> plain;

@@ -15,6 +15,7 @@ namespace linkvale::testing {
 class ScriptedPrompter : public Prompter {
 public:
     void warning(const QString& text) override { warnings.append(text); }
+    void information(const QString& text) override { informations.append(text); }
     bool question(const QString& text) override {
         questions.append(text);
         if (answers.empty())
@@ -60,6 +61,7 @@ public:
     };
 
     QStringList warnings;
+    QStringList informations;
     QStringList questions;
     QStringList defaultNo; // the questions whose default button is No
     QStringList errors;

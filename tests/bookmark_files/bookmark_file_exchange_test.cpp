@@ -1,0 +1,285 @@
+#include "bookmark_files/bookmark_file_exchange.h"
+#include "bookmark_samples.h"
+#include "exchange_fixture.h"
+
+#include "store/date_key.h"
+
+#include <QCryptographicHash>
+
+using namespace linkvale;
+using namespace linkvale::testing;
+
+namespace {
+
+// A user's tables in a temporary program folder, and the bookmark file exchange on them.
+class BookmarkFileTest : public ExchangeTest {
+protected:
+    BookmarkFileTest() {
+        state.ROOTPATH = ROOTPATH;
+        files.hooks.OpenDataFile13 = [this] {
+            openers.OpenDataFile13();
+            ++folderTableOpened;
+        };
+        files.hooks.LoadFavFolders = [this] { ++folderListsLoaded; };
+    }
+
+    QString file(const QString& name, const QByteArray& content) {
+        return writeFile(dir, name, content);
+    }
+    BookmarkFileExchange::Outcome import(const QByteArray& content) {
+        return files.importFile(file(QStringLiteral("bookmarks.html"), content));
+    }
+    QByteArray fileBytes(const QString& path) const {
+        QFile in(path);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+    bool locate(const char* url) {
+        return tables.ClientDataSet2.locate(QStringLiteral("URL"), QString::fromUtf8(url));
+    }
+    QString text(const char* field) { return tables.ClientDataSet2.text(QLatin1StringView(field)); }
+
+    BookmarkFileExchange files{tables, state, progress};
+};
+
+TEST_F(BookmarkFileTest, AFirefoxFileBecomesFolderAndBookmarkRecords) {
+    const BookmarkFileExchange::Outcome outcome = import(firefoxFile());
+    ASSERT_TRUE(outcome.done) << outcome.text.toStdString();
+
+    const int toolbar = folderId(QString(), QStringLiteral("Bookmarks Toolbar"));
+    const int linux = folderId(QStringLiteral("Bookmarks Toolbar"), QStringLiteral("Linux"));
+    EXPECT_EQ(folderRecords(),
+              (QStringList{"|Bookmarks Toolbar|0|B",
+                           QStringLiteral("Bookmarks Toolbar|Linux|%1|B").arg(toolbar),
+                           QStringLiteral("Linux|Distributions|%1|B").arg(linux)}));
+    EXPECT_EQ(bookmarks(),
+              sorted({"||Start & more|https://start.example/",
+                      "|Bookmarks Toolbar|Mail|https://mail.example/",
+                      QString::fromUtf8("Linux|Distributions|Debian \u2013 the universal "
+                                        "OS|https://debian.example/")}));
+    EXPECT_EQ(savedBookmarks(), bookmarks()) << "the bookmark table is written";
+    EXPECT_EQ(savedFolders(), folderRecords()) << "the folder table is written";
+
+    ASSERT_TRUE(locate("https://start.example/"));
+    EXPECT_EQ(text("Description"), QStringLiteral("The first page <each> day"));
+    EXPECT_EQ(text("Search1"), QStringLiteral("news,daily"));
+    EXPECT_EQ(text("Group"), state.records.SETCURGROUP);
+    EXPECT_EQ(text("Priority"), state.records.SETCURPRIORITY);
+    EXPECT_EQ(text("DateCreated"), FlopDate(QDateTime::fromSecsSinceEpoch(1700000000)));
+    EXPECT_EQ(tables.ClientDataSet2.field(QStringLiteral("LastUpdated")).toDateTime(),
+              QDateTime::fromSecsSinceEpoch(1700000100));
+    EXPECT_EQ(tables.ClientDataSet2.field(QStringLiteral("FolderID")).toInt(), 0);
+    // The icon is a picture file in Images, named by its content.
+    const QString icon = text("URLIconLoct");
+    EXPECT_TRUE(icon.startsWith(ROOTPATH + QStringLiteral("/Images/"))) << icon.toStdString();
+    EXPECT_EQ(fileBytes(icon), kPixelPng);
+
+    ASSERT_TRUE(locate("https://mail.example/"));
+    EXPECT_EQ(text("URLIconLoct"), QString()) << "a data address that is no picture gives no icon";
+    EXPECT_EQ(QDir(ROOTPATH + QStringLiteral("/Images")).entryList(QDir::Files).size(), 1);
+    ASSERT_TRUE(locate("https://debian.example/"));
+    EXPECT_EQ(tables.ClientDataSet2.field(QStringLiteral("FolderID")).toInt(),
+              folderId(QStringLiteral("Linux"), QStringLiteral("Distributions")));
+
+    EXPECT_EQ(outcome.counts.folders, 3);
+    EXPECT_EQ(outcome.counts.added, 3);
+    EXPECT_EQ(outcome.counts.alreadyStored, 0);
+    EXPECT_EQ(outcome.text,
+              QStringLiteral("Imported from bookmarks.html: 3 bookmarks added, 0 already stored, "
+                             "3 folders made.\n"
+                             "Left out: 1 javascript: addresses (only http, https, ftp, file and "
+                             "mailto addresses are taken in).\n"
+                             "Left out: 1 place: addresses (only http, https, ftp, file and mailto "
+                             "addresses are taken in).\n"
+                             "Left out: 1 web feeds."));
+    EXPECT_EQ(folderTableOpened, 1);
+    EXPECT_EQ(folderListsLoaded, 1);
+    EXPECT_EQ(progress.depth, 0);
+    EXPECT_FALSE(state.records.SKIP_FLG);
+}
+
+TEST_F(BookmarkFileTest, AChromiumFileKeepsItsTreeAndDates) {
+    ASSERT_TRUE(import(chromiumFile()).done);
+    const int bar = folderId(QString(), QStringLiteral("Bookmarks bar"));
+    EXPECT_EQ(folderRecords(),
+              (QStringList{"|Bookmarks bar|0|B", QStringLiteral("Bookmarks bar|Work|%1|B").arg(bar),
+                           "|Other bookmarks|0|B"}));
+    EXPECT_EQ(bookmarks(), sorted({"|Bookmarks bar|Example|https://www.example.org/",
+                                   "Bookmarks bar|Work|Wiki|https://wiki.example.org/",
+                                   "Bookmarks bar|Work|Files|ftp://files.example.org/pub/",
+                                   "|Other bookmarks|Write|mailto:someone@example.org"}));
+    ASSERT_TRUE(locate("https://wiki.example.org/"));
+    EXPECT_EQ(text("DateCreated"), FlopDate(QDateTime::fromSecsSinceEpoch(1700000003)));
+    EXPECT_EQ(text("Search1"), QString());
+    EXPECT_EQ(text("Description"), QString());
+    EXPECT_EQ(tables.ClientDataSet2.field(QStringLiteral("LastUpdated")).toDateTime(),
+              state.records.now())
+        << "without LAST_MODIFIED the import is the last change";
+}
+
+TEST_F(BookmarkFileTest, TheSameFileTwiceAddsNothingTheSecondTime) {
+    addFolder("", "Bookmarks bar");
+    addBookmark("", "Bookmarks bar", QStringLiteral("Kept as it was"), "https://www.example.org/");
+    ASSERT_TRUE(import(chromiumFile()).done);
+    const QStringList folders = folderRecords();
+    const QStringList urls = bookmarks();
+    EXPECT_EQ(urls.size(), 4) << "the address already in its folder is not added";
+
+    const BookmarkFileExchange::Outcome again = import(chromiumFile());
+    ASSERT_TRUE(again.done);
+    EXPECT_EQ(again.counts.added, 0);
+    EXPECT_EQ(again.counts.folders, 0);
+    EXPECT_EQ(again.counts.alreadyStored, 4);
+    EXPECT_EQ(folderRecords(), folders);
+    EXPECT_EQ(bookmarks(), urls);
+    EXPECT_TRUE(
+        again.text.contains(QStringLiteral("0 bookmarks added, 4 already stored, 0 folders made")))
+        << again.text.toStdString();
+}
+
+TEST_F(BookmarkFileTest, ExportThenImportGivesBackEveryFolderAndBookmark) {
+    ASSERT_TRUE(import(firefoxFile()).done);
+    ASSERT_TRUE(import(chromiumFile()).done);
+    // Records made by hand: a folder whose name repeats deeper down, and a
+    // bookmark filed by its names alone.
+    addFolder("Linux", "Work",
+              folderId(QStringLiteral("Bookmarks Toolbar"), QStringLiteral("Linux")));
+    addBookmark("Linux", "Work", QStringLiteral("By hand"), "http://hand.example/");
+    ASSERT_TRUE(tables.ClientDataSet2.locate(QStringLiteral("URL"),
+                                             QStringLiteral("http://hand.example/")));
+    tables.ClientDataSet2.edit();
+    tables.ClientDataSet2.setField(QStringLiteral("Search1"), QStringLiteral("one,two"));
+    tables.ClientDataSet2.setField(QStringLiteral("Search2"), QStringLiteral("three"));
+    tables.ClientDataSet2.setField(QStringLiteral("DateCreated"), QStringLiteral("20231114221320"));
+    tables.ClientDataSet2.post();
+
+    const QString exported = dir.filePath(QStringLiteral("out.html"));
+    const BookmarkFileExchange::Outcome outcome = files.exportFile(exported);
+    ASSERT_TRUE(outcome.done) << outcome.text.toStdString();
+    EXPECT_EQ(outcome.bookmarksWritten, 8);
+    EXPECT_EQ(outcome.foldersWritten, 7);
+    EXPECT_EQ(outcome.text,
+              QStringLiteral("Exported 8 bookmarks in 7 folders to %1.").arg(exported));
+
+    // Into another user's empty tables.
+    const QStringList folders = folderRecords();
+    const QStringList urls = bookmarks();
+    QStringList fields;
+    const auto collect = [](const Table& table) {
+        QStringList rows;
+        table.forEachRecord([&](const Table::RecordView& r) {
+            QStringList row;
+            for (const char* name : {"LocationName", "URL", "Description", "DateCreated"})
+                row.append(r.text(table.fieldIndex(QLatin1StringView(name))));
+            // The search words, however the two fields share them.
+            QStringList words{r.text(table.fieldIndex(QStringLiteral("Search1"))),
+                              r.text(table.fieldIndex(QStringLiteral("Search2")))};
+            words.removeAll(QString());
+            row.append(words.join(QLatin1Char(',')));
+            rows.append(row.join(QLatin1Char('|')));
+        });
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    };
+    fields = collect(tables.ClientDataSet2);
+    for (Table* table : {&tables.ClientDataSet2, &tables.ClientDataSet13})
+        table->close();
+    CURRENT_PATH = ROOTPATH + QStringLiteral("/Other");
+    ASSERT_TRUE(QDir().mkpath(CURRENT_PATH));
+    openers.OpenDataFile2();
+    openers.OpenDataFile13();
+    const BookmarkFileExchange::Outcome back = files.importFile(exported);
+    ASSERT_TRUE(back.done) << back.text.toStdString();
+    EXPECT_EQ(back.counts.leftOut, (QMap<QString, int>{}));
+
+    EXPECT_EQ(sorted(folderRecords()).size(), folders.size());
+    EXPECT_EQ(bookmarks(), urls);
+    EXPECT_EQ(collect(tables.ClientDataSet2), fields);
+    // The folder deeper than two levels sits below its own parents again.
+    ASSERT_TRUE(tables.ClientDataSet2.locate(QStringLiteral("URL"),
+                                             QStringLiteral("http://hand.example/")));
+    const int work = tables.ClientDataSet2.field(QStringLiteral("FolderID")).toInt();
+    ASSERT_TRUE(tables.ClientDataSet13.locate(QStringLiteral("ID"), work));
+    EXPECT_EQ(tables.ClientDataSet13.field(QStringLiteral("PrntFolderID")).toInt(),
+              folderId(QStringLiteral("Bookmarks Toolbar"), QStringLiteral("Linux")));
+}
+
+TEST_F(BookmarkFileTest, AFileThatCannotBeReadChangesNothing) {
+    addFolder("", "Mine");
+    addBookmark("", "Mine", QStringLiteral("Mine"), "http://mine.example/");
+    const QStringList folders = folderRecords();
+    const QStringList urls = bookmarks();
+    const QByteArray cut = firefoxFile().left(firefoxFile().indexOf("Debian"));
+
+    struct Case {
+        QString path;
+        const char* because;
+    };
+    const QList<Case> cases{
+        {file(QStringLiteral("cut.html"), cut), "ends before its bookmark lists are closed"},
+        {file(QStringLiteral("page.html"), "<html><body>Hello</body></html>"),
+         "not a bookmark file"},
+        {dir.filePath(QStringLiteral("missing.html")), "there is no such file"},
+        {dir.path(), "it is not a file"},
+    };
+    for (const Case& each : cases) {
+        const BookmarkFileExchange::Outcome outcome = files.importFile(each.path);
+        EXPECT_FALSE(outcome.done);
+        EXPECT_TRUE(outcome.text.startsWith(
+            QStringLiteral("Nothing was imported from %1: ").arg(each.path)))
+            << outcome.text.toStdString();
+        EXPECT_TRUE(outcome.text.contains(QLatin1StringView(each.because)))
+            << outcome.text.toStdString();
+    }
+    EXPECT_EQ(folderRecords(), folders);
+    EXPECT_EQ(bookmarks(), urls);
+    EXPECT_EQ(savedBookmarks(), urls);
+    EXPECT_FALSE(tables.ClientDataSet2.isModified());
+    EXPECT_FALSE(tables.ClientDataSet13.isModified());
+    EXPECT_EQ(progress.depth, 0);
+}
+
+TEST_F(BookmarkFileTest, AFileLargerThanTheLimitIsRefusedUnread) {
+    files.maxFileSize = 1024 * 1024;
+    QByteArray big = chromiumFile();
+    big.insert(big.indexOf("<TITLE>"), "<!--" + QByteArray(2 * 1024 * 1024, 'x') + "-->");
+    const BookmarkFileExchange::Outcome outcome = import(big);
+    EXPECT_FALSE(outcome.done);
+    EXPECT_TRUE(outcome.text.contains(QStringLiteral("it holds 2 MB, more than the 1 MB")))
+        << outcome.text.toStdString();
+    EXPECT_TRUE(bookmarks().isEmpty());
+
+    files.maxFileSize = 4 * 1024 * 1024;
+    EXPECT_TRUE(import(big).done) << "below the limit it is read";
+    EXPECT_EQ(bookmarks().size(), 4);
+}
+
+TEST_F(BookmarkFileTest, LinksTheTablesCannotHoldWhole) {
+    const QByteArray file =
+        "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n"
+        "<DT><H3>" +
+        QByteArray(300, 'F') +
+        "</H3>\n<DL><p>\n"
+        "<DT><A HREF=\"http://long.example/" +
+        QByteArray(300, 'a') +
+        "\">Long</A>\n"
+        "<DT><A HREF=\"http://title.example/\" TAGS=\"" +
+        QByteArray(60, 't') + ",more\">" + QByteArray(100000, 'x') +
+        "</A>\n"
+        "<DT><H3></H3>\n<DL><p>\n<DT><A HREF=\"http://nameless.example/\"></A>\n</DL><p>\n"
+        "</DL><p>\n</DL>\n";
+    const BookmarkFileExchange::Outcome outcome = import(file);
+    ASSERT_TRUE(outcome.done);
+    EXPECT_EQ(outcome.counts.leftOut,
+              (QMap<QString, int>{{"addresses longer than 255 characters", 1}}));
+    ASSERT_TRUE(locate("http://title.example/"));
+    EXPECT_EQ(text("LocationName"), QString(200, QLatin1Char('x')));
+    EXPECT_EQ(text("Folder"), QString(100, QLatin1Char('F')));
+    EXPECT_EQ(text("Search1").size(), 50);
+    EXPECT_EQ(text("Search1") + text("Search2"),
+              QString(60, QLatin1Char('t')) + QStringLiteral(",more"));
+    ASSERT_TRUE(locate("http://nameless.example/"));
+    EXPECT_EQ(text("LocationName"), QStringLiteral("http://nameless.example/"));
+    EXPECT_EQ(text("Folder"), QStringLiteral("Untitled Folder"));
+}
+
+} // namespace

@@ -1,0 +1,245 @@
+// Runs the built linkvale-cli as a process against a temporary data folder.
+#include "bookmark_samples.h"
+#include "qt_printers.h"
+
+#include "store/password_scrambler.h"
+#include "store/table.h"
+#include "store/table_definitions.h"
+#include "store/table_openers.h"
+#include "store/user_folder_lock.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace linkvale;
+using namespace linkvale::testing;
+
+namespace {
+
+struct Finished {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// A data folder with two users: Samples without a password, Guarded with "secret".
+class CliTest : public ::testing::Test {
+protected:
+    CliTest() {
+        Table users(TableDefinitions::users());
+        users.setFileName(dir.filePath(QStringLiteral("Users.cds")));
+        users.createEmpty();
+        const QDateTime now(QDate(2024, 3, 5), QTime(9, 7, 3));
+        appendUserRecord(users, QStringLiteral("Samples"), QString(), false, now);
+        appendUserRecord(users, QStringLiteral("Guarded"),
+                         passwordScrambler().ConvertPassword(QStringLiteral("secret")), true, now);
+        users.close();
+        for (const char* user : {"Samples", "Guarded"})
+            EXPECT_TRUE(QDir(dir.path()).mkpath(QLatin1StringView(user)));
+    }
+
+    Finished run(QStringList arguments, const QByteArray& input = QByteArray(),
+                 bool withData = true) {
+        if (withData)
+            arguments = QStringList{QStringLiteral("--data"), dir.path()} + arguments;
+        QProcess process;
+        process.start(QStringLiteral(LINKVALE_CLI), arguments);
+        EXPECT_TRUE(process.waitForStarted());
+        process.write(input);
+        process.closeWriteChannel();
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+    QString file(const QString& name, const QByteArray& content) {
+        return writeFile(dir, name, content);
+    }
+    QByteArray bytes(const QString& path) {
+        QFile in(path);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+    int bookmarkCount(const char* user = "Samples") {
+        Table urls(TableDefinitions::urls());
+        urls.setFileName(dir.filePath(QLatin1StringView(user) + QStringLiteral("/Urls.cds")));
+        if (!urls.fileExists())
+            return 0;
+        urls.open();
+        return urls.recordCount();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(CliTest, HelpListsEveryCommandAndOption) {
+    const Finished help = run({QStringLiteral("--help")}, {}, false);
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* word : {"import-html FILE", "export-html FILE", "import-passwords FILE.csv",
+                             "export-passwords FILE.csv", "list [FOLDER]", "search WORDS",
+                             "--data DIR", "--user NAME", "--password-file FILE", "Exit codes"})
+        EXPECT_TRUE(help.out.contains(QLatin1StringView(word))) << word;
+    EXPECT_EQ(help.err, QString());
+}
+
+TEST_F(CliTest, AWrongCommandLineIsAUsageError) {
+    struct Case {
+        QStringList arguments;
+        const char* message;
+    };
+    const QList<Case> cases{
+        {{}, "no command given"},
+        {{"frobnicate"}, "unknown command frobnicate"},
+        {{"import-html"}, "import-html takes one file name"},
+        {{"export-html", "a.html", "b.html"}, "export-html takes one file name"},
+        {{"search"}, "search needs the words to look for"},
+        {{"list", "--user"}, "--user needs a value"},
+        {{"list", "--colour"}, "unknown option --colour"},
+    };
+    for (const Case& each : cases) {
+        const Finished result = run(each.arguments);
+        EXPECT_EQ(result.exitCode, 2) << each.message;
+        EXPECT_EQ(result.err, QStringLiteral("linkvale-cli: %1 (see linkvale-cli --help)\n")
+                                  .arg(QLatin1StringView(each.message)));
+        EXPECT_EQ(result.out, QString());
+    }
+}
+
+TEST_F(CliTest, AUserWhoCannotBeSignedOnIsRefused) {
+    const QString wrong = file(QStringLiteral("wrong.txt"), "guess\n");
+    const QString right = file(QStringLiteral("right.txt"), "secret\n");
+    QTemporaryDir empty;
+    struct Case {
+        QStringList arguments;
+        QByteArray input;
+        const char* message; // empty: signed on
+    };
+    const QList<Case> cases{
+        {{"--user", "Nobody", "list"}, {}, "Cannot sign Nobody on: there is no such user"},
+        {{"--user", "Guarded", "--password-file", wrong, "list"}, {}, "Cannot sign Guarded on"},
+        {{"--user", "Guarded", "list"}, "wrong\n", "Cannot sign Guarded on"},
+        {{"--data", empty.path(), "list"}, {}, "holds no Linkvale users (no Users.cds)"},
+        {{"--user", "Guarded", "--password-file", right, "list"}, {}, ""},
+        {{"--user", "Guarded", "list"}, "secret\n", ""},
+    };
+    for (const Case& each : cases) {
+        const Finished result = run(each.arguments, each.input);
+        const bool refused = *each.message != '\0';
+        EXPECT_EQ(result.exitCode, refused ? 3 : 0) << each.arguments.join(' ').toStdString();
+        EXPECT_TRUE(result.err.contains(QLatin1StringView(each.message)))
+            << result.err.toStdString();
+        EXPECT_EQ(result.err.isEmpty(), !refused) << result.err.toStdString();
+    }
+}
+
+TEST_F(CliTest, BookmarkFilesGoInAndOutAndAreListedAndSearched) {
+    const QString firefox = file(QStringLiteral("firefox.html"), firefoxFile());
+    const Finished imported = run({"import-html", firefox});
+    EXPECT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    EXPECT_TRUE(imported.out.startsWith(QStringLiteral(
+        "Imported from firefox.html: 3 bookmarks added, 0 already stored, 3 folders made.\n")))
+        << imported.out.toStdString();
+    EXPECT_TRUE(imported.out.contains(QStringLiteral("Left out: 1 javascript: addresses")));
+    EXPECT_EQ(bookmarkCount(), 3);
+
+    const Finished again = run({"import-html", firefox});
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_TRUE(again.out.contains(QStringLiteral("0 bookmarks added, 3 already stored")))
+        << again.out.toStdString();
+    EXPECT_EQ(bookmarkCount(), 3);
+
+    const Finished all = run({"list"});
+    EXPECT_EQ(all.exitCode, 0);
+    EXPECT_EQ(all.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 3);
+    EXPECT_TRUE(all.out.contains(
+        QString::fromUtf8("Bookmarks Toolbar/Linux/Distributions\tDebian \u2013 the universal OS\t"
+                          "https://debian.example/\n")))
+        << all.out.toStdString();
+    const Finished inFolder = run({"list", "Bookmarks Toolbar/Linux"});
+    EXPECT_EQ(inFolder.out.count(QLatin1Char('\n')), 1) << inFolder.out.toStdString();
+    const Finished found = run({"search", "DAILY", "start"});
+    EXPECT_EQ(found.out, QStringLiteral("\tStart & more\thttps://start.example/\n"));
+
+    const QString exported = dir.filePath(QStringLiteral("out.html"));
+    const Finished out = run({"export-html", exported});
+    EXPECT_EQ(out.exitCode, 0) << out.err.toStdString();
+    EXPECT_EQ(out.out, QStringLiteral("Exported 3 bookmarks in 3 folders to %1.\n").arg(exported));
+    EXPECT_TRUE(bytes(exported).contains("<DT><A HREF=\"https://debian.example/\""));
+    const Finished guarded = run({"--user", "Guarded", "import-html", exported}, "secret\n");
+    EXPECT_EQ(guarded.exitCode, 0) << guarded.err.toStdString();
+    EXPECT_TRUE(guarded.out.contains(QStringLiteral("3 bookmarks added")))
+        << guarded.out.toStdString();
+    EXPECT_EQ(bookmarkCount("Guarded"), 3);
+}
+
+TEST_F(CliTest, AFileThatCannotBeReadFailsAndWritesNothing) {
+    ASSERT_EQ(run({"import-html", file(QStringLiteral("a.html"), chromiumFile())}).exitCode, 0);
+    const QByteArray before = bytes(dir.filePath(QStringLiteral("Samples/Urls.cds")));
+    const QString cut = file(QStringLiteral("cut.html"), firefoxFile().left(600));
+    const Finished result = run({"import-html", cut});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(
+        result.err.startsWith(QStringLiteral("linkvale-cli: Nothing was imported from %1: the file "
+                                             "ends before its bookmark lists are closed")
+                                  .arg(cut)))
+        << result.err.toStdString();
+    EXPECT_EQ(result.out, QString());
+    EXPECT_EQ(bytes(dir.filePath(QStringLiteral("Samples/Urls.cds"))), before);
+
+    const Finished unwritable =
+        run({"export-html", dir.filePath(QStringLiteral("missing/out.html"))});
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_TRUE(unwritable.err.contains(QStringLiteral("Cannot write the bookmark file")))
+        << unwritable.err.toStdString();
+}
+
+TEST_F(CliTest, AUserSignedOnInAWindowIsLeftAlone) {
+    // The window holds the user's folder lock while the user is signed on.
+    UserFolderLock window(dir.filePath(QStringLiteral("Samples")));
+    ASSERT_EQ(window.tryLock(), UserFolderLock::Outcome::Taken);
+    const Finished result = run({"import-html", file(QStringLiteral("a.html"), chromiumFile())});
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_EQ(
+        result.err,
+        QStringLiteral("linkvale-cli: Samples is signed on in a Linkvale window (or another "
+                       "linkvale-cli is working on Samples): close Linkvale there first, then "
+                       "run this again.\n"));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Samples/Urls.cds"))));
+
+    window.unlock();
+    EXPECT_EQ(run({"import-html", dir.filePath(QStringLiteral("a.html"))}).exitCode, 0);
+    EXPECT_EQ(bookmarkCount(), 4);
+    EXPECT_EQ(window.tryLock(), UserFolderLock::Outcome::Taken)
+        << "the command line let the lock go";
+}
+
+TEST_F(CliTest, PasswordFilesGoInAndOut) {
+    const QString csv =
+        file(QStringLiteral("passwords.csv"), "name,url,username,password,note\n"
+                                              "Mail,https://mail.example/,someone,\"p,w\",\n"
+                                              "Bank,https://bank.example/,me,1234,\n");
+    const Finished imported = run({"import-passwords", csv});
+    EXPECT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    EXPECT_TRUE(imported.out.contains(QStringLiteral("Imported 2 Passwords from passwords.csv")))
+        << imported.out.toStdString();
+    EXPECT_TRUE(QFile::exists(csv)) << "the file is deleted only when a person says so";
+
+    const QString exported = dir.filePath(QStringLiteral("out.csv"));
+    const Finished out = run({"export-passwords", exported});
+    EXPECT_EQ(out.exitCode, 0) << out.err.toStdString();
+    const QByteArray written = bytes(exported);
+    EXPECT_TRUE(written.contains("Mail,https://mail.example/,someone,\"p,w\""))
+        << written.toStdString();
+    EXPECT_TRUE(written.contains("Bank,https://bank.example/,me,1234")) << written.toStdString();
+
+    const Finished refused = run({"import-passwords", file(QStringLiteral("not.csv"), "hello\n")});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("does not have the Format required")))
+        << refused.err.toStdString();
+}
+
+} // namespace
