@@ -1,5 +1,7 @@
 #include "figure_harness.h"
 
+#include "store/local_time_zone.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -160,6 +162,7 @@ const Folders& folders() {
 
 int figureMain(int argc, char* argv[], const std::vector<Figure>& figures, const QString& userFile,
                const Around& around) {
+    settleLocalTimeZone(); // as the programs do at start
     std::string prefix;
     QString data = QStringLiteral(LINKVALE_BENCH_DATA);
     for (int i = 1; i < argc; ++i) {

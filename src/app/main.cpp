@@ -2,11 +2,13 @@
 #include "app/style_sheet.h"
 #include "platform/message_box_prompter.h"
 #include "platform/page_opener.h"
+#include "store/local_time_zone.h"
 
 #include <QApplication>
 #include <QStyleFactory>
 
 int main(int argc, char* argv[]) {
+    linkvale::settleLocalTimeZone();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Linkvale"));
     QApplication::setApplicationVersion(QStringLiteral("10.1"));

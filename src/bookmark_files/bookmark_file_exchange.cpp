@@ -381,6 +381,7 @@ BookmarkTree BookmarkFileExchange::bookmarkTree() const {
               folderName = field("Folder"), folderNumber = field("FolderID"),
               created = field("DateCreated"), lastUpdated = field("LastUpdated");
     tree.bookmarks.reserve(urls.recordCount());
+    QHash<qint64, int> placeOfFolder; // folder record -> its place in the tree
     urls.forEachRecord([&](const Table::RecordView& record) {
         HtmlBookmark bookmark;
         bookmark.title = record.text(locationName);
@@ -398,13 +399,21 @@ BookmarkTree BookmarkFileExchange::bookmarkTree() const {
         const QString folder = record.text(folderName);
         const qint64 filed =
             places.folderOf(record.field(folderNumber).toLongLong(), parent, folder);
-        QStringList path = filed > 0 ? places.pathOf(filed) : QStringList();
-        if (filed < 0) { // a folder no record carries
-            if (!parent.trimmed().isEmpty())
-                path.append(parent.trimmed());
-            path.append(folder.trimmed());
+        if (filed > 0) {
+            // Thousands of bookmarks share a folder: its place is found once.
+            auto known = placeOfFolder.constFind(filed);
+            if (known == placeOfFolder.constEnd())
+                known = placeOfFolder.insert(filed, place(places.pathOf(filed)));
+            bookmark.folder = *known;
+        } else {
+            QStringList path;
+            if (filed < 0) { // a folder no record carries
+                if (!parent.trimmed().isEmpty())
+                    path.append(parent.trimmed());
+                path.append(folder.trimmed());
+            }
+            bookmark.folder = place(path);
         }
-        bookmark.folder = place(path);
         tree.bookmarks.append(std::move(bookmark));
     });
     return tree;

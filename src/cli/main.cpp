@@ -4,6 +4,7 @@
 #include "cli/console.h"
 #include "cli/user_tables.h"
 #include "passwords/password_files.h"
+#include "store/local_time_zone.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -125,6 +126,7 @@ int run(const QStringList& arguments) {
 } // namespace linkvale
 
 int main(int argc, char* argv[]) {
+    linkvale::settleLocalTimeZone();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("linkvale-cli"));
     QStringList arguments = QCoreApplication::arguments();
