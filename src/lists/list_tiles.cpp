@@ -61,6 +61,9 @@ void ListTiles::showMode(const QString& mode) {
         if (mode != QLatin1String(layout.mode))
             continue;
         state_.LST_INDEX = mode;
+        // A new order starts at the top of its view.
+        CURPARENT_FLDR4.clear();
+        SETFOLDER4.clear();
         list_.clear();
         list_.setGrid(layout.rows, layout.columns);
         Table& lists = tables_.ClientDataSet4;

@@ -251,15 +251,21 @@ void ListsTab::TLSaveBtnClick() {
     if (tables_ == nullptr || !tables_->ClientDataSet4.isOpen())
         return;
     Table& lists = tables_->ClientDataSet4;
+    const bool hasList = lists.state() != Table::State::Browsing || !lists.isEmpty();
+    const QVariant saved = hasList ? lists.field(QStringLiteral("ID")) : QVariant();
     editor->save();
     if (lists.state() != Table::State::Browsing)
         return; // the table refused the record and said why
     try {
         lists.save();
+        tiles->showMode(QStringLiteral("A"));
+        // The list saved stays current, also when the view it was added in
+        // (one group's lists) did not show it.
+        if (saved.isValid())
+            lists.locate(QStringLiteral("ID"), saved);
     } catch (const TableError& e) {
         prompter_->error(e.message());
     }
-    tiles->showMode(QStringLiteral("A"));
 }
 
 void ListsTab::TLDelBtnClick() {

@@ -79,10 +79,10 @@ TEST_F(ListScheduleTest, TheCheckRoundsTheClockToTheNearestQuarterHour) {
         {" 8:00 AM", QTime(8, 7), true},   {" 8:00 AM", QTime(8, 8), false},
         {" 9:45 AM", QTime(9, 38), true},  {" 9:45 AM", QTime(9, 52), true},
         {" 9:45 AM", QTime(9, 53), false}, {"10:00 AM", QTime(9, 55), true},
-        {"12:00 PM", QTime(11, 55), true}, {"12:00 PM", QTime(11, 52), false},
-        {"12:00 AM", QTime(23, 58), true}, {" 1:00 PM", QTime(12, 55), true},
-        {" 1:00 PM", QTime(0, 55), false}, {"", QTime(8, 0), false},
-        {"8:05 AM", QTime(8, 5), false},
+        {"12:00 PM", QTime(11, 53), true}, {"12:00 PM", QTime(11, 52), false},
+        {"12:00 PM", QTime(11, 55), true}, {"12:00 AM", QTime(23, 58), true},
+        {" 1:00 PM", QTime(12, 55), true}, {" 1:00 PM", QTime(0, 55), false},
+        {"", QTime(8, 0), false},          {"8:05 AM", QTime(8, 5), false},
     };
     startScheduled({{"Morning", " 8:00 AM", true}});
     for (const Case& c : cases) {
@@ -147,6 +147,35 @@ TEST_F(ListScheduleTest, ListsDueTogetherRunOneAfterAnotherNeverInABurst) {
     tab().TLRunBtn->click();
     runUntil(9, 0);
     EXPECT_EQ(opened(), QStringList{pageOf("A")});
+}
+
+TEST_F(ListScheduleTest, TwoThousandListsDueAtOnceStartOneByOne) {
+    QList<QVariantMap> lists;
+    QList<QVariantMap> pages;
+    for (int i = 0; i < 2000; ++i) {
+        const QString name = QStringLiteral("List %1").arg(i, 4, 10, QLatin1Char('0'));
+        lists.append({{"ListName", name},
+                      {"ListDescription", name},
+                      {"StartTime", QStringLiteral(" 8:00 AM")},
+                      {"RunTime", QStringLiteral("30 Seconds")},
+                      {"AutoRun", true}});
+        pages.append({{"ListName", name},
+                      {"URLName", name},
+                      {"URLLocation", QStringLiteral("https://%1.example/").arg(i)}});
+    }
+    writeTable("Lists.cds", TableDefinitions::lists(), lists);
+    writeTable("ListDetl.cds", TableDefinitions::listMembers(), pages);
+    startLists();
+    globals().RUNLIST_FLG = true;
+    runUntil(7, 55);
+    EXPECT_EQ(opened(), QStringList{QStringLiteral("https://0.example/")});
+    EXPECT_EQ(room().runner().waitingLists().size(), 1999);
+    EXPECT_TRUE(program->window.lastStatus.endsWith(QStringLiteral("(1999 more Lists waiting)")))
+        << program->window.lastStatus.toStdString();
+    timers().advanceSeconds(30 * 9);
+    EXPECT_EQ(opened().size(), 10) << "one page each half minute, never more";
+    runUntil(8, 10);
+    EXPECT_EQ(opened().size(), 31) << "fifteen minutes on; the later checks start nothing again";
 }
 
 TEST_F(ListScheduleTest, AClockTurnedBackOrForwardStartsNoListTwiceAndNoneInABurst) {

@@ -215,6 +215,23 @@ TEST_F(ListsTabTest, ANewListTakesTheDefaultsAndAnOverlongNameIsCut) {
     EXPECT_EQ(pageBox(tab()), QStringList{QStringLiteral("https://long.example/")});
 }
 
+TEST_F(ListsTabTest, AListAddedWhileOneListsPagesShowIsSavedAndStaysCurrent) {
+    writeLists({{"Travel"}, {"Work"}});
+    writePages({{"Travel", "https://t.example/"}});
+    startLists();
+    click(tiles(), QStringLiteral("Travel"));
+    tab().TLAddBtn->click();
+    tab().Edit29->selectAll();
+    typeKeys(tab().Edit29, QStringLiteral("Fresh"));
+    tab().TLSaveBtn->click();
+    EXPECT_EQ(captions(tiles()), (QStringList{QStringLiteral("Fresh"), QStringLiteral("Travel"),
+                                              QStringLiteral("Work")}));
+    EXPECT_EQ(tab().Edit29->text(), QStringLiteral("Fresh"));
+    EXPECT_EQ(listTable().text(QStringLiteral("ListName")), QStringLiteral("Fresh"));
+    EXPECT_TRUE(pageBox(tab()).isEmpty());
+    EXPECT_TRUE(prompter().errors.isEmpty());
+}
+
 TEST_F(ListsTabTest, AListWithoutNameOrDescriptionHasNoTileButItsNameIsListed) {
     writeTable("Lists.cds", TableDefinitions::lists(),
                {{{"ListName", QStringLiteral("Named")}, {"ListDescription", QStringLiteral("d")}},

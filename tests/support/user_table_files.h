@@ -52,6 +52,7 @@ protected:
         Table table(definition);
         table.setFileName(userFile(file));
         table.createEmpty();
+        const BulkChange bulk(table); // written once, by save()
         for (const QVariantMap& row : rows) {
             table.append();
             for (auto field = row.begin(); field != row.end(); ++field)
