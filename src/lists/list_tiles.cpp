@@ -29,6 +29,13 @@ constexpr ModeLayout kModes[] = {
 
 const QString kListName = QStringLiteral("ListName");
 
+const ModeLayout* layoutOf(const QString& mode) {
+    for (const ModeLayout& layout : kModes)
+        if (mode == QLatin1String(layout.mode))
+            return &layout;
+    return nullptr;
+}
+
 } // namespace
 
 ListTiles::ListTiles(TileList& list, Tables& tables, MainWindowState& state, const Globals& globals,
@@ -57,25 +64,17 @@ void ListTiles::addReturn() {
 }
 
 void ListTiles::showMode(const QString& mode) {
-    for (const ModeLayout& layout : kModes) {
-        if (mode != QLatin1String(layout.mode))
-            continue;
+    if (const ModeLayout* layout = layoutOf(mode)) {
         state_.LST_INDEX = mode;
         // A new order starts at the top of its view.
         CURPARENT_FLDR4.clear();
         SETFOLDER4.clear();
         list_.clear();
-        list_.setGrid(layout.rows, layout.columns);
+        list_.setGrid(layout->rows, layout->columns);
         Table& lists = tables_.ClientDataSet4;
         if (lists.isOpen())
-            lists.setSortKey(QString::fromLatin1(layout.sortKey));
-        if (mode == QLatin1String("G"))
-            LoadListGroupTiles();
-        else if (mode == QLatin1String("P"))
-            LoadListPriorityTiles();
-        else
-            LoadListTiles();
-        return;
+            lists.setSortKey(QString::fromLatin1(layout->sortKey));
+        loadTopOfMode();
     }
 }
 
@@ -187,15 +186,9 @@ void ListTiles::openTile(const QString& caption) {
     const QString& mode = state_.LST_INDEX;
     if (caption.trimmed() == QLatin1String("Return")) {
         CURPARENT_FLDR4.clear();
-        if (mode == QLatin1String("A") || mode == QLatin1String("D")) {
+        if (layoutOf(mode) != nullptr) {
             SETFOLDER4.clear();
-            LoadListTiles();
-        } else if (mode == QLatin1String("G")) {
-            SETFOLDER4.clear();
-            LoadListGroupTiles();
-        } else if (mode == QLatin1String("P")) {
-            SETFOLDER4.clear();
-            LoadListPriorityTiles();
+            loadTopOfMode();
         } else {
             list_.showFirstPage();
         }
@@ -225,6 +218,10 @@ void ListTiles::returnToTop() {
     Table& lists = tables_.ClientDataSet4;
     if (lists.isOpen())
         lists.setFilter(QString());
+    loadTopOfMode();
+}
+
+void ListTiles::loadTopOfMode() {
     const QString& mode = state_.LST_INDEX;
     if (mode == QLatin1String("G"))
         LoadListGroupTiles();

@@ -57,6 +57,9 @@ public:
 
 private:
     void addReturn();
+    // The tiles at the top of the view mode: every list, or the groups or
+    // the priorities.
+    void loadTopOfMode();
     void openTile(const QString& caption);
     QString pictureOf(const QString& name) const { return pictureFile(state_, name); }
 
