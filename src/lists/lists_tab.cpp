@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QToolBar>
@@ -319,9 +320,15 @@ void ListsTab::deleteCurrentList() {
 }
 
 void ListsTab::showRunPicture(const QString& picture) {
-    const QString file = state_ != nullptr ? state_->BMP_PATH + picture : QString();
-    const QIcon icon = QFileInfo::exists(file) ? QIcon(file) : QIcon();
-    TLRunBtn->setIcon(!icon.isNull() ? icon : programIcon(QStringLiteral("list-run")));
+    // Each picture is read once: a run shows them at every start and end.
+    auto known = runPictures_.constFind(picture);
+    if (known == runPictures_.constEnd()) {
+        const QString file = state_ != nullptr ? state_->BMP_PATH + picture : QString();
+        const QIcon icon = QFileInfo::exists(file) ? QIcon(QPixmap(file)) : QIcon();
+        known = runPictures_.insert(
+            picture, !icon.isNull() ? icon : programIcon(QStringLiteral("list-run")));
+    }
+    TLRunBtn->setIcon(*known);
     TLRunBtn->setProperty("picture", picture);
     TLRunBtn->repaint();
 }

@@ -6,6 +6,8 @@
 #include "store/tables.h"
 #include "tiles/record_tab.h"
 
+#include <QHash>
+#include <QIcon>
 #include <QStringList>
 
 #include <functional>
@@ -110,6 +112,7 @@ private:
     Prompter* prompter_ = nullptr;
     std::unique_ptr<ListMembers> members_;
     QString memberBoxList_; // the list whose pages the page box shows
+    QHash<QString, QIcon> runPictures_;
 };
 
 } // namespace linkvale
