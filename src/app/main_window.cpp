@@ -421,10 +421,21 @@ void TLinkvale1::TabControl1Change() {
         {ImpFavBtn, &role.importButton},
         {ExpFavBtn, &role.exportButton}};
     for (const auto& [button, shown] : buttons) {
-        if (!shown->text.isEmpty())
-            button->setText(shown->text);
-        if (!shown->hint.isEmpty())
-            button->setToolTip(shown->hint);
+        // A button that does the program's own action (a tab gives it no
+        // handler) says so: the Lists tab's Import never reads "Import
+        // Passwords" because the Passwords tab was shown before it.
+        auto own = ownActionCaptions_.find(button);
+        if (own == ownActionCaptions_.end())
+            own = ownActionCaptions_.insert(button, {button->text(), button->toolTip()});
+        if (!shown->clicked) {
+            if (!shown->text.isEmpty())
+                own->text = shown->text;
+            if (!shown->hint.isEmpty())
+                own->hint = shown->hint;
+        }
+        const bool ownAction = !shown->clicked;
+        button->setText(ownAction || shown->text.isEmpty() ? own->text : shown->text);
+        button->setToolTip(ownAction || shown->hint.isEmpty() ? own->hint : shown->hint);
         button->setEnabled(shown->enabled);
         showMenuEntries(button, shown->menu);
     }

@@ -12,6 +12,7 @@
 #include "tiles/folder_tile_lists.h"
 #include "tiles/room_context.h"
 
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -183,6 +184,12 @@ private:
     BookmarksRoom* bookmarksRoom_ = nullptr;
     PasswordsRoom* passwordsRoom_ = nullptr;
     ListsRoom* listsRoom_ = nullptr;
+    // What each top bar button last said while it did the program's own action.
+    struct Caption {
+        QString text;
+        QString hint;
+    };
+    QHash<QToolButton*, Caption> ownActionCaptions_;
 
     TDBLogin1* signOnWindow_ = nullptr;
     TNewUser1* newUserWindow_ = nullptr;

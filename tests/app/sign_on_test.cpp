@@ -426,7 +426,10 @@ TEST_F(SignOnTest, TheTopBarFollowsTheActiveTab) {
         {1, "Import Favorites", "Export Favorites", true, true},
         {3, "Import Favorites", "Export Favorites", false, false},
         {2, "Import Passwords", "Export Passwords", true, true},
-        {4, "Import Passwords", "Export Passwords", false, true},
+        // The other tabs' buttons act on Favorites and say so.
+        {4, "Import Favorites", "Export Favorites", false, true},
+        {3, "Import Favorites", "Export Favorites", false, false},
+        {0, "Import Favorites", "Export Favorites", false, false},
     };
     for (const Step& s : steps) {
         main.TabControl1->setCurrentIndex(s.tab);
