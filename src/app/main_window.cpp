@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -63,6 +64,9 @@ void showMenuEntries(QToolButton* button, const QList<TopBarMenuEntry>& entries)
     delete shown;
     button->setPopupMode(entries.isEmpty() ? QToolButton::DelayedPopup
                                            : QToolButton::MenuButtonPopup);
+    // The style sheet gives a button with a menu room for its arrow.
+    button->style()->unpolish(button);
+    button->style()->polish(button);
     if (entries.isEmpty())
         return;
     auto* menu = new QMenu(button);
