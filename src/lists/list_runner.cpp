@@ -102,6 +102,15 @@ void ListRunner::startScheduled(const QStringList& listNames) {
     startNextWaiting();
 }
 
+void ListRunner::giveUp() {
+    waiting_.clear();
+    if (!LISTRUNG_FLG)
+        return;
+    LISTRUNG_FLG = false;
+    progressTimer_->stop();
+    setPicture(QStringLiteral("VCRPlay.Bmp"));
+}
+
 void ListRunner::startNextWaiting() {
     while (!waiting_.isEmpty() && !LISTRUNG_FLG) {
         const QString name = waiting_.takeFirst();

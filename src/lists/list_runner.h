@@ -41,6 +41,9 @@ public:
     // (a run in progress is given up), each next one when the one before
     // has opened its last page. Stopping a run stops the rest too.
     void startScheduled(const QStringList& listNames);
+    // Another user signs on: the run and the lists waiting are given up
+    // without a word, since they were the last user's.
+    void giveUp();
 
     bool LISTRUNG_FLG = false;    // a run is in progress
     bool SKIPLISTMSG_FLG = false; // the schedule starts the run: no question

@@ -64,7 +64,9 @@ void ListsRoom::connectSchedule() {
     Table& lists = context.tables.ClientDataSet4;
     schedule_ = std::make_unique<ListSchedule>(lists);
     schedule_->startLists = [this](const QStringList& names) { runner_->startScheduled(names); };
+    // Runs at every sign-on, with the new user's lists open.
     context.steps.LoadListSchedule = [this] {
+        runner_->giveUp();
         schedule_->forgetStarts();
         schedule_->LoadListSchedule();
     };

@@ -111,6 +111,15 @@ TEST_F(ListRunnerTest, NoOpensNothingAndAListWithoutPagesSaysSo) {
     EXPECT_TRUE(opened().isEmpty());
 }
 
+TEST_F(ListRunnerTest, ASignOnGivesUpTheLastUsersRun) {
+    startWithPages(" 1 Minute");
+    run();
+    program->steps.LoadListSchedule(); // as the opening of a user's tables runs it
+    EXPECT_EQ(runPicture(), QStringLiteral("VCRPlay.Bmp"));
+    timers().advanceSeconds(600);
+    EXPECT_EQ(opened(), one);
+}
+
 TEST_F(ListRunnerTest, TheRunKeepsThePagesItStartedWith) {
     startWithPages(" 1 Minute");
     run();
