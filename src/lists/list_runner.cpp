@@ -112,6 +112,9 @@ void ListRunner::giveUp() {
 }
 
 void ListRunner::startNextWaiting() {
+    // Tried again at the next tick of the idle run timer.
+    if (hooks_.editing && hooks_.editing())
+        return;
     while (!waiting_.isEmpty() && !LISTRUNG_FLG) {
         const QString name = waiting_.takeFirst();
         if (!hooks_.makeCurrent(name))

@@ -28,6 +28,9 @@ public:
         std::function<void(const QString& text)> showStatus;
         // Makes the named list current; false when it is not in view.
         std::function<bool(const QString& listName)> makeCurrent;
+        // True while the current list is being edited: a list waiting then
+        // waits on, so that no start posts what is being typed.
+        std::function<bool()> editing;
     };
 
     ListRunner(TimerSource& timers, Hooks hooks);

@@ -54,6 +54,9 @@ void ListsRoom::connectRunner() {
             return false;
         }
     };
+    hooks.editing = [&context] {
+        return context.tables.ClientDataSet4.state() != Table::State::Browsing;
+    };
     runner_ = std::make_unique<ListRunner>(context.timers, std::move(hooks));
     connect(tab_.TLRunBtn, &QToolButton::clicked, this, [this] { runner_->TLRunBtnClick(); });
     tab_.showRunPicture(QStringLiteral("VCRPlay.Bmp"));

@@ -140,6 +140,20 @@ TEST_F(ListScheduleTest, ListsDueTogetherRunOneAfterAnotherNeverInABurst) {
     runUntil(9, 0);
     EXPECT_EQ(opened().size(), 3);
 
+    // A list whose turn comes while a list is being edited waits for the edit.
+    program.reset();
+    startScheduled({{"A", " 8:00 AM", true}, {"B", " 8:00 AM", true}});
+    runUntil(7, 55);
+    show(QStringLiteral("A"));
+    listTable().edit();
+    listTable().setField(QStringLiteral("ListComment"), QStringLiteral("half typ"));
+    timers().advanceSeconds(180);
+    EXPECT_EQ(opened(), QStringList{pageOf("A")});
+    EXPECT_EQ(listTable().state(), Table::State::Editing) << "the edit was not posted";
+    listTable().cancel();
+    timers().advanceSeconds(1);
+    EXPECT_EQ(opened(), (QStringList{pageOf("A"), pageOf("B")}));
+
     // Stopping a run stops the lists waiting behind it too.
     program.reset();
     startScheduled({{"A", " 8:00 AM", true}, {"B", " 8:00 AM", true}});
