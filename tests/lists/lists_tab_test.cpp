@@ -232,6 +232,26 @@ TEST_F(ListsTabTest, AListAddedWhileOneListsPagesShowIsSavedAndStaysCurrent) {
     EXPECT_TRUE(prompter().errors.isEmpty());
 }
 
+TEST_F(ListsTabTest, TheIconChosenShowsOnTheListsTileAndCancelLeavesTheListPicture) {
+    writeLists({{"Travel"}});
+    startLists();
+    const QString picture = dir.filePath(QStringLiteral("globe.png"));
+    prompter().files = {QStringLiteral(" ") + picture + QStringLiteral(" ")};
+    tab().TLIconBtn->click();
+    ASSERT_EQ(prompter().fileDialogs.size(), 1);
+    EXPECT_EQ(prompter().fileDialogs.first().title, QStringLiteral("Select Icon or Picture"));
+    EXPECT_EQ(listTable().state(), Table::State::Editing) << "left for the user to save";
+    tab().TLSaveBtn->click();
+    EXPECT_EQ(listTable().text(QStringLiteral("ListIcon")), picture);
+    ASSERT_EQ(tiles().count(), 1);
+    EXPECT_EQ(tiles().tile(0).iconFile, picture);
+    EXPECT_EQ(tiles().tile(0).fallbackIconFile, pictureFile(state(), QStringLiteral("List")));
+
+    tab().TLIconBtn->click(); // cancelled: no picture of its own
+    tab().TLSaveBtn->click();
+    EXPECT_EQ(tiles().tile(0).iconFile, pictureFile(state(), QStringLiteral("List")));
+}
+
 TEST_F(ListsTabTest, AListWithoutNameOrDescriptionHasNoTileButItsNameIsListed) {
     writeTable("Lists.cds", TableDefinitions::lists(),
                {{{"ListName", QStringLiteral("Named")}, {"ListDescription", QStringLiteral("d")}},
