@@ -26,7 +26,6 @@ void ListSchedule::LoadListSchedule() {
     const int start = lists_.fieldIndex(QStringLiteral("StartTime"));
     if (name < 0 || start < 0)
         return;
-    entries_.reserve(static_cast<std::size_t>(lists_.recordCount()));
     lists_.forEachStoredRecord([&](const Table::RecordView& list) {
         entries_.push_back({list.text(name).trimmed(), startTimeIndex(list.text(start))});
     });
