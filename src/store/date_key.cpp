@@ -90,8 +90,18 @@ QString UnFlopDate(const QString& key) {
 }
 
 std::optional<std::pair<QDate, QTime>> ReadDateKey(const QString& key) {
-    const QDate date = QDate::fromString(key.left(8), QStringLiteral("yyyyMMdd"));
-    if (!date.isValid() || key.size() < 8)
+    if (key.size() < 8)
+        return std::nullopt;
+    int digits[8];
+    for (int i = 0; i < 8; ++i) {
+        const char16_t c = key[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        digits[i] = c - u'0';
+    }
+    const QDate date(digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3],
+                     digits[4] * 10 + digits[5], digits[6] * 10 + digits[7]);
+    if (!date.isValid())
         return std::nullopt;
     const std::vector<QTime> readings = timeReadings(QStringView(key).mid(8));
     if (readings.empty())

@@ -53,6 +53,28 @@ bool parseBoolean(const QVariant& value, bool* out) {
     return false;
 }
 
+// The form a date-time is stored in, "yyyy-MM-ddTHH:mm:ss", read without the
+// general date parser: a table hands out one for every record it shows.
+QDateTime readStoredDateTime(std::string_view text) {
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
+        text[13] != ':' || text[16] != ':')
+        return {};
+    const auto number = [&](std::size_t at, std::size_t length) {
+        int value = 0;
+        for (std::size_t i = at; i < at + length; ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return -1;
+            value = value * 10 + (text[i] - '0');
+        }
+        return value;
+    };
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const int hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
+    if (!date.isValid() || !QTime::isValid(hour, minute, second))
+        return {};
+    return QDateTime(date, QTime(hour, minute, second));
+}
+
 QDateTime parseDateTime(const QVariant& value) {
     if (value.typeId() == QMetaType::QDateTime)
         return value.toDateTime();
@@ -228,8 +250,10 @@ QVariant unpackFieldValue(const FieldDef& field, const PackedRecord& record, int
     case FieldType::LargeInteger:
         return static_cast<qlonglong>(record.integer(index));
     case FieldType::DateTime: {
-        const QDateTime moment = QDateTime::fromString(
-            QString::fromLatin1(raw.data(), static_cast<qsizetype>(raw.size())), Qt::ISODate);
+        QDateTime moment = readStoredDateTime(raw);
+        if (!moment.isValid())
+            moment = QDateTime::fromString(
+                QString::fromLatin1(raw.data(), static_cast<qsizetype>(raw.size())), Qt::ISODate);
         return moment.isValid() ? QVariant(moment) : QVariant();
     }
     case FieldType::Date: {
