@@ -212,6 +212,16 @@ void ListTiles::openTile(const QString& caption) {
     list_.showFirstPage();
 }
 
+void ListTiles::showListsAfresh() {
+    CURPARENT_FLDR4.clear();
+    SETFOLDER4.clear();
+    // The groups' or priorities' view would click through to nothing: the
+    // list tiles shown are opened by name.
+    if (state_.LST_INDEX != QLatin1String("D"))
+        state_.LST_INDEX = QStringLiteral("A");
+    LoadListTiles();
+}
+
 void ListTiles::returnToTop() {
     CURPARENT_FLDR4.clear();
     SETFOLDER4.clear();

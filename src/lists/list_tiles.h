@@ -45,6 +45,9 @@ public:
     // A sort menu entry: "A" by name, "G" by group, "P" by priority, "D" by
     // date of creation.
     void showMode(const QString& mode);
+    // A user signed on: every list at the top, in the order by name or date
+    // that was chosen; nothing of the last user's view is kept.
+    void showListsAfresh();
     // Every list again, or the groups or priorities, as the view mode
     // shows them at its top.
     void returnToTop();

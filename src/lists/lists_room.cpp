@@ -27,7 +27,7 @@ ListsRoom::ListsRoom(RoomContext& context, ListsTab& tab, AddressIntake& address
     addresses.addListMember = [this](const QString& url) { tab_.AddListMember(url); };
 
     OpeningSteps& steps = context.steps;
-    steps.LoadListTiles = [this] { tab_.tiles->LoadListTiles(); };
+    steps.LoadListTiles = [this] { tab_.tiles->showListsAfresh(); };
     steps.RefillMemberBox = [this] { tab_.RefillMemberBox(); };
     connectRunner();
     connectSchedule();

@@ -176,6 +176,19 @@ TEST_F(ListsTabTest, PrioritiesComeWithoutAReturnTileAndOpenTheirListsPages) {
     EXPECT_EQ(captions(tiles()), program->pickLists.priorities.names());
 }
 
+TEST_F(ListsTabTest, ASignOnShowsEveryListAfreshWhateverTheLastUserOpened) {
+    writeLists({{"Travel", " 8:00 AM", false, " 1 Minute", "06-Good to Keep", "News"}, {"Fun"}});
+    writePages({{"Travel", "https://t.example/"}, {"Fun", "https://f.example/"}});
+    startLists();
+    chooseSort(QStringLiteral("Sort by Group"));
+    click(tiles(), QStringLiteral("News"));
+    program->steps.LoadListTiles(); // as the opening of a user's tables runs it
+    EXPECT_EQ(captions(tiles()), (QStringList{QStringLiteral("Fun"), QStringLiteral("Travel")}));
+    click(tiles(), QStringLiteral("Fun"));
+    EXPECT_EQ(captions(tiles()),
+              (QStringList{QStringLiteral("Return"), QStringLiteral("https://f.example/")}));
+}
+
 TEST_F(ListsTabTest, AQuoteInAListsNameFindsItsPages) {
     writeLists({{"Bob's sites"}, {"Other"}});
     writePages({{"Bob's sites", "https://bob.example/"}, {"Other", "https://o.example/"}});
