@@ -431,15 +431,15 @@ void TLinkvale1::TabControl1Change() {
         auto own = ownActionCaptions_.find(button);
         if (own == ownActionCaptions_.end())
             own = ownActionCaptions_.insert(button, {button->text(), button->toolTip()});
-        if (!shown->clicked) {
-            if (!shown->text.isEmpty())
-                own->text = shown->text;
-            if (!shown->hint.isEmpty())
-                own->hint = shown->hint;
-        }
-        const bool ownAction = !shown->clicked;
-        button->setText(ownAction || shown->text.isEmpty() ? own->text : shown->text);
-        button->setToolTip(ownAction || shown->hint.isEmpty() ? own->hint : shown->hint);
+        Caption caption = *own;
+        if (!shown->text.isEmpty())
+            caption.text = shown->text;
+        if (!shown->hint.isEmpty())
+            caption.hint = shown->hint;
+        if (!shown->clicked)
+            *own = caption;
+        button->setText(caption.text);
+        button->setToolTip(caption.hint);
         button->setEnabled(shown->enabled);
         showMenuEntries(button, shown->menu);
     }

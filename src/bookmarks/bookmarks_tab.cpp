@@ -199,7 +199,7 @@ void BookmarksTab::attach(Tables& tables, MainWindowState& state, Globals& globa
     // The priority box follows the URL box rather than the binding.
     connect(CMBPRIORTY, &QComboBox::activated, this, [this, &urls](int index) {
         try {
-            if (urls.isOpen() && (urls.state() != Table::State::Browsing || !urls.isEmpty())) {
+            if (urls.hasCurrentRecord()) {
                 urls.edit();
                 urls.setField(QStringLiteral("Priority"), CMBPRIORTY->itemText(index));
             }

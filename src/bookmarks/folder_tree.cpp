@@ -125,7 +125,7 @@ void FolderTree::SelectCurrentFolder() {
 void FolderTree::ShowFolderKind() {
     KindChecks checks;
     const Table& folders = tables_.ClientDataSet13;
-    if (folders.isOpen() && (folders.state() != Table::State::Browsing || !folders.isEmpty()))
+    if (folders.hasCurrentRecord())
         checks = kindChecks(folders.text(QStringLiteral("BookOrEMail")));
     tab_.CHKBOOK->setChecked(checks.bookmark);
     tab_.CHKEMAIL->setChecked(checks.email);

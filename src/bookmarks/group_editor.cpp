@@ -46,8 +46,7 @@ bool GroupEditor::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool GroupEditor::hasRecord() const {
-    const Table& table = groups();
-    return table.isOpen() && (table.state() != Table::State::Browsing || !table.isEmpty());
+    return groups().hasCurrentRecord();
 }
 
 qint64 GroupEditor::groupNamed(const QString& name) const {

@@ -89,8 +89,7 @@ bool SearchEngines::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool SearchEngines::hasRecord() const {
-    const Table& table = engines();
-    return table.isOpen() && (table.state() != Table::State::Browsing || !table.isEmpty());
+    return engines().hasCurrentRecord();
 }
 
 qint64 SearchEngines::currentId() const {

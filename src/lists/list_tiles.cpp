@@ -18,13 +18,14 @@ struct ModeLayout {
     int columns;
     int rows;
     const char* sortKey;
+    const char* openedBy; // the field a tile opened at the top matches
 };
 
 constexpr ModeLayout kModes[] = {
-    {"MenuItem17", "Sort by Name", "A", 3, 4, "ListName"},
-    {"MenuItem18", "Sort by Group", "G", 3, 3, "Group"},
-    {"MenuItem20", "Sort by Priorities", "P", 2, 4, "Priority"},
-    {"MenuItem19", "Sort by Date Created", "D", 3, 3, "DateCreated"},
+    {"MenuItem17", "Sort by Name", "A", 3, 4, "ListName", "ListName"},
+    {"MenuItem18", "Sort by Group", "G", 3, 3, "Group", "Group"},
+    {"MenuItem20", "Sort by Priorities", "P", 2, 4, "Priority", "Priority"},
+    {"MenuItem19", "Sort by Date Created", "D", 3, 3, "DateCreated", "ListName"},
 };
 
 const QString kListName = QStringLiteral("ListName");
@@ -183,10 +184,10 @@ void ListTiles::TileList4ItemClick(int index) {
 
 void ListTiles::openTile(const QString& caption) {
     SETFOLDER4 = caption;
-    const QString& mode = state_.LST_INDEX;
+    const ModeLayout* layout = layoutOf(state_.LST_INDEX);
     if (caption.trimmed() == QLatin1String("Return")) {
         CURPARENT_FLDR4.clear();
-        if (layoutOf(mode) != nullptr) {
+        if (layout != nullptr) {
             SETFOLDER4.clear();
             loadTopOfMode();
         } else {
@@ -201,24 +202,24 @@ void ListTiles::openTile(const QString& caption) {
         TileListUpdate update(list_);
         list_.clear();
         addReturn();
-        if (lists.isOpen()) {
-            const QString field = mode == QLatin1String("G")   ? QStringLiteral("Group")
-                                  : mode == QLatin1String("P") ? QStringLiteral("Priority")
-                                                               : kListName;
-            lists.setFilter(equalsFilter(field, SETFOLDER4));
-        }
+        if (lists.isOpen())
+            lists.setFilter(equalsFilter(
+                layout != nullptr ? QString::fromLatin1(layout->openedBy) : kListName, SETFOLDER4));
         LoadListMemberTiles();
     }
     list_.showFirstPage();
 }
 
 void ListTiles::showListsAfresh() {
+    // List tiles in the groups' or priorities' order would click through to
+    // nothing: they are shown, and opened, by name.
+    const QString& mode = state_.LST_INDEX;
+    if (mode == QLatin1String("G") || mode == QLatin1String("P")) {
+        showMode(QStringLiteral("A"));
+        return;
+    }
     CURPARENT_FLDR4.clear();
     SETFOLDER4.clear();
-    // The groups' or priorities' view would click through to nothing: the
-    // list tiles shown are opened by name.
-    if (state_.LST_INDEX != QLatin1String("D"))
-        state_.LST_INDEX = QStringLiteral("A");
     LoadListTiles();
 }
 

@@ -213,7 +213,7 @@ void ListsTab::AddListMembers(const QStringList& dropped) {
     Table& lists = tables_->ClientDataSet4;
     if (!lists.isOpen() || !tables_->ClientDataSet5.isOpen())
         return;
-    if (lists.state() == Table::State::Browsing && lists.isEmpty()) {
+    if (!lists.hasCurrentRecord()) {
         prompter_->warning(QStringLiteral("There is no List to add Web Pages to. Click Add to make "
                                           "a List, then drop the Web Pages on it."));
         return;
@@ -225,9 +225,7 @@ void ListsTab::AddListMembers(const QStringList& dropped) {
         prompter_->error(e.message());
     }
     try {
-        tiles->LoadListTiles();
-        if (lists.text(QStringLiteral("ListName")) != listName.trimmed())
-            lists.locate(QStringLiteral("ListName"), listName.trimmed());
+        tiles->LoadListTiles(); // the list stays current
     } catch (const TableError& e) {
         prompter_->error(e.message());
     }
@@ -252,8 +250,8 @@ void ListsTab::TLSaveBtnClick() {
     if (tables_ == nullptr || !tables_->ClientDataSet4.isOpen())
         return;
     Table& lists = tables_->ClientDataSet4;
-    const bool hasList = lists.state() != Table::State::Browsing || !lists.isEmpty();
-    const QVariant saved = hasList ? lists.field(QStringLiteral("ID")) : QVariant();
+    const QVariant saved =
+        lists.hasCurrentRecord() ? lists.field(QStringLiteral("ID")) : QVariant();
     editor->save();
     if (lists.state() != Table::State::Browsing)
         return; // the table refused the record and said why
@@ -273,7 +271,7 @@ void ListsTab::TLDelBtnClick() {
     if (tables_ == nullptr || !tables_->ClientDataSet4.isOpen())
         return;
     const Table& lists = tables_->ClientDataSet4;
-    const bool hasList = lists.state() != Table::State::Browsing || !lists.isEmpty();
+    const bool hasList = lists.hasCurrentRecord();
     const QString listName = hasList ? lists.text(QStringLiteral("ListName")) : QString();
     if (state_->FOCUSEDCONTROL == QLatin1String("ListBox1")) {
         QListWidgetItem* entry = ListBox1->currentItem();
@@ -306,12 +304,11 @@ void ListsTab::TLDelBtnClick() {
 void ListsTab::deleteCurrentList() {
     Table& lists = tables_->ClientDataSet4;
     try {
-        if (lists.state() == Table::State::Inserting) {
-            lists.cancel(); // a list never stored goes by being dropped
-        } else {
-            lists.cancel();
+        // A list never stored goes by being dropped.
+        const bool stored = lists.state() != Table::State::Inserting;
+        lists.cancel();
+        if (stored)
             lists.deleteRecord();
-        }
         // The tile of the list is gone with it: the view starts again at the top.
         tiles->returnToTop();
     } catch (const TableError& e) {

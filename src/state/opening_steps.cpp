@@ -12,18 +12,6 @@ void run(const std::function<void()>& step) {
         step();
 }
 
-void restrictListMembersToCurrentList(Tables& tables) {
-    try {
-        Table& lists = tables.ClientDataSet4;
-        if (!lists.isEmpty() && !lists.isNull(QStringLiteral("ListName")))
-            tables.ClientDataSet5.setFilter(
-                QStringLiteral("[ListName] = ") +
-                quoteFilterValue(lists.text(QStringLiteral("ListName"))));
-    } catch (const TableError&) {
-        // The members stay unfiltered; the Lists tab restricts them on a click.
-    }
-}
-
 void filterAttachmentsToCurrentEmail(Tables& tables, MainWindowState& state,
                                      const OpeningSteps& steps) {
     if (tables.ClientDataSet13.isOpen())
@@ -53,7 +41,6 @@ void runOpeningSequence(TableOpeners& openers, Tables& tables, MainWindowState& 
     run(steps.LoadListTiles);
     openers.OpenDataFile5();
     openers.OpenDataFile11();
-    restrictListMembersToCurrentList(tables);
     run(steps.RefillMemberBox);
     run(steps.LoadListSchedule);
     openers.OpenDataFile6();

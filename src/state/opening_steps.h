@@ -12,7 +12,8 @@ namespace linkvale {
 // that own them fill them in; an empty one is skipped.
 struct OpeningSteps {
     std::function<void()> LoadListTiles;
-    std::function<void()> RefillMemberBox; // the current list's pages
+    std::function<void()>
+        RefillMemberBox; // the current list's pages, and the page table restricted to them
     std::function<void()> LoadListSchedule;
     std::function<void()> LoadGroupLists;
     std::function<void()> LoadPriorityLists;

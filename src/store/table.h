@@ -76,6 +76,8 @@ public:
     bool atStart() const;
     int recordCount() const;
     bool isEmpty() const { return recordCount() == 0; }
+    // Open with a record to show: one being added or edited, or one in view.
+    bool hasCurrentRecord() const { return open_ && (state_ != State::Browsing || !isEmpty()); }
     // Moves to the first record, in the current order among those passing the
     // filter, whose fields equal the values exactly; false leaves the cursor.
     bool locate(const QString& fieldList, const QVariantList& values);

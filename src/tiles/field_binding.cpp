@@ -29,8 +29,7 @@ FieldBinding::FieldBinding(Table& table, QObject* parent) : QObject(parent), tab
 }
 
 bool FieldBinding::hasRecord() const {
-    return table_.isOpen() &&
-           (table_.state() != Table::State::Browsing || table_.recordCount() > 0);
+    return table_.hasCurrentRecord();
 }
 
 QVariant FieldBinding::value(const QString& field) const {

@@ -19,8 +19,8 @@ public:
         : table_(table), depth_(depth), keyField_(keyField) {
         if (depth_++ > 0 || table_ == nullptr || !table_->isOpen())
             return;
-        const bool hasRecord = table_->state() != Table::State::Browsing || !table_->isEmpty();
-        if (hasRecord && table_->fieldIndex(kId) >= 0 && table_->fieldIndex(keyField_) >= 0) {
+        if (table_->hasCurrentRecord() && table_->fieldIndex(kId) >= 0 &&
+            table_->fieldIndex(keyField_) >= 0) {
             id_ = table_->field(kId);
             key_ = table_->field(keyField_);
         }

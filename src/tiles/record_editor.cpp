@@ -22,8 +22,7 @@ RecordEditor::RecordEditor(Table& table, Prompter& prompter, Settings settings, 
     : QObject(parent), table_(table), prompter_(prompter), settings_(std::move(settings)) {}
 
 bool RecordEditor::hasRecord() const {
-    return table_.isOpen() &&
-           (table_.state() != Table::State::Browsing || table_.recordCount() > 0);
+    return table_.hasCurrentRecord();
 }
 
 bool RecordEditor::attempt(const std::function<void()>& action) {
