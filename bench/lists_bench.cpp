@@ -224,7 +224,7 @@ void memberTilesFigure(benchmark::State& state) {
 
 const std::vector<bench::Figure> kFigures = {
     {"lists.schedule_2k", "2.0", 15, scheduleFigure},
-    {"lists.member_tiles_25", "1.5", 15, memberTilesFigure},
+    {"lists.member_tiles_25", "1.5", 31, memberTilesFigure},
 };
 
 } // namespace
