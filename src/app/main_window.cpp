@@ -237,7 +237,7 @@ void TLinkvale1::buildRooms() {
     bookmarksRoom_ = new BookmarksRoom(*context_, *TabItem1, *TabItem2, this);
     passwordsRoom_ = new PasswordsRoom(*context_, *TabItem3, *bookmarksRoom_->addresses, this);
     listsRoom_ = new ListsRoom(*context_, *TabItem4, *bookmarksRoom_->addresses, this);
-    wireEmailTab(*context_, *TabItem5, *bookmarksRoom_->addresses);
+    emailRoom_ = new EmailRoom(*context_, *TabItem5, *bookmarksRoom_->addresses, this);
 }
 
 void TLinkvale1::Timer1Timer() {

@@ -31,6 +31,7 @@ namespace linkvale {
 
 class BookmarksRoom;
 class ListsRoom;
+class EmailRoom;
 class BookmarksTab;
 class EmailTab;
 class InternetTab;
@@ -145,6 +146,7 @@ public:
     BookmarksRoom& bookmarksRoom() { return *bookmarksRoom_; }
     PasswordsRoom& passwordsRoom() { return *passwordsRoom_; }
     ListsRoom& listsRoom() { return *listsRoom_; }
+    EmailRoom& emailRoom() { return *emailRoom_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -184,6 +186,7 @@ private:
     BookmarksRoom* bookmarksRoom_ = nullptr;
     PasswordsRoom* passwordsRoom_ = nullptr;
     ListsRoom* listsRoom_ = nullptr;
+    EmailRoom* emailRoom_ = nullptr;
     // What each top bar button last said while it did the program's own action.
     struct Caption {
         QString text;

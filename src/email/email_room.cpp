@@ -1,21 +1,64 @@
 #include "email/email_room.h"
 
 #include "bookmarks/address_intake.h"
+#include "bookmarks/url_drop_target.h"
+#include "email/email_intake.h"
 #include "email/email_tab.h"
+#include "email/email_tiles.h"
 
 namespace linkvale {
 
-void wireEmailTab(RoomContext& context, EmailTab& tab, AddressIntake& addresses) {
-    addresses.watchBookmarkDrops(tab.bookmarkDropTargets());
+EmailRoom::EmailRoom(RoomContext& context, EmailTab& tab, AddressIntake& addresses, QObject* parent)
+    : QObject(parent), context_(context), tab_(tab) {
+    tab_.attach(context.tables, context.state, context.globals, context.prompter);
+    tab_.tiles->openPage = [&context](const QString& url) { context.program.RunBrowser(url); };
+    addresses.watchBookmarkDrops(tab_.bookmarkDropTargets());
+    context.steps.SelectEmailRootFolder = [this] { tab_.SelectEmailRootFolder(); };
+    connectIntake();
+    registerFolderTiles();
+}
+
+EmailRoom::~EmailRoom() = default;
+
+void EmailRoom::connectIntake() {
+    RoomContext& context = context_;
+    intake_ = std::make_unique<EmailIntake>(context.tables.ClientDataSet6, context.state.records);
+    EmailIntake& intake = *intake_;
+    intake.kindLetter = [this] { return tab_.kindLetter(); };
+    intake.chooseShownFolder = [this] {
+        const auto shown = tab_.tiles->shownFolder();
+        tab_.chooseFolder(shown);
+        return shown;
+    };
+    intake.showNewEmail = [this] {
+        tab_.tiles->LoadTileList5();
+        tab_.tiles->LoadTileList5EMails();
+        tab_.editNewEmail();
+    };
+    intake.tellNothingDropped = [&context] {
+        context.program.showStatus(
+            QStringLiteral("The drop carried no web page address: no EMail was added."));
+    };
+    intake.reportError = [&context](const QString& message) { context.prompter.error(message); };
+    drops_ = new UrlDropTarget([this](const DroppedLinks& links) { intake_->DropEMailUrls(links); },
+                               this);
+    for (QWidget* target : tab_.emailDropTargets())
+        drops_->watch(target);
+}
+
+void EmailRoom::registerFolderTiles() {
     FolderTileLists::Shown shown;
-    shown.tiles = tab.tileList();
+    shown.tiles = tab_.tileList();
     shown.kind = TileListKind::Email;
     shown.kinds = EmailFolderKinds;
     shown.iconName = QStringLiteral("FolderWorld");
-    shown.withDate = false;
-    shown.showFirstPage = true;
-    shown.currentFolder = [&tab] { return tab.CURPARENT_FLDR5; };
-    context.folderTiles.add(shown);
+    // The tab's folders are those of the folder it shows, with its e-mails.
+    shown.reloadOwnLevel = [this] {
+        if (context_.state.EML_INDEX == QLatin1String("F"))
+            tab_.tiles->reloadView();
+    };
+    shown.afterTableOpened = [this] { tab_.tiles->showFoldersAfresh(); };
+    context_.folderTiles.add(shown);
 }
 
 } // namespace linkvale

@@ -2,13 +2,38 @@
 
 #include "tiles/room_context.h"
 
+#include <QObject>
+
+#include <memory>
+
 namespace linkvale {
 
 class AddressIntake;
+class EmailIntake;
 class EmailTab;
+class TEMailRng1;
+class UrlDropTarget;
 
-// Wires the Saved EMail tab: its folder tiles, and its address box, which
-// takes dropped addresses as bookmarks.
-void wireEmailTab(RoomContext& context, EmailTab& tab, AddressIntake& addresses);
+// Wires the Saved EMail tab: its tiles and fields, the message pages dropped
+// on it, its folder tiles and the window narrowing it to a range of dates.
+// Its address box takes dropped addresses as bookmarks.
+class EmailRoom : public QObject {
+    Q_OBJECT
+public:
+    EmailRoom(RoomContext& context, EmailTab& tab, AddressIntake& addresses,
+              QObject* parent = nullptr);
+    ~EmailRoom() override;
+
+    EmailIntake& intake() { return *intake_; }
+
+private:
+    void connectIntake();
+    void registerFolderTiles();
+
+    RoomContext& context_;
+    EmailTab& tab_;
+    std::unique_ptr<EmailIntake> intake_;
+    UrlDropTarget* drops_ = nullptr;
+};
 
 } // namespace linkvale

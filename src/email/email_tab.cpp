@@ -1,8 +1,18 @@
 #include "email/email_tab.h"
 
+#include "email/email_rules.h"
+#include "email/email_tiles.h"
+#include "platform/prompter.h"
+#include "store/date_key.h"
+#include "store/filter_expression.h"
+#include "store/record_folder.h"
+#include "store/table_error.h"
 #include "tiles/choice_boxes.h"
 #include "tiles/editing_panel.h"
+#include "tiles/field_binding.h"
+#include "tiles/folder_chooser.h"
 #include "tiles/layout_rules.h"
+#include "tiles/record_editor.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -11,13 +21,14 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
 
 namespace linkvale {
 
 EmailTab::EmailTab(PickLists& choices, QWidget* parent)
-    : RecordTab(QStringLiteral("TileList5"), 3, 3, parent) {
+    : RecordTab(QStringLiteral("TileList5"), 3, 3, parent), choices_(choices) {
     buildToolBar();
     Panel6 = new EditingPanel(QStringLiteral("Panel6"));
     setEditingSide(Panel6->inScrollArea(520, 580));
@@ -31,6 +42,10 @@ EmailTab::EmailTab(PickLists& choices, QWidget* parent)
 
 QList<QWidget*> EmailTab::bookmarkDropTargets() const {
     return {Edit19};
+}
+
+QList<QWidget*> EmailTab::emailDropTargets() const {
+    return {Edit20, Panel6, Memo4};
 }
 
 void EmailTab::buildToolBar() {
@@ -54,6 +69,13 @@ void EmailTab::buildToolBar() {
                               QStringLiteral("Move Forward one Record."));
     TESortBtn = addToolButton(QStringLiteral("TESortBtn"), QStringLiteral("record-sort"),
                               QStringLiteral("Display Records in Different Orders."));
+    toolBar()->addSeparator();
+    CMBDATATYP = new QComboBox(toolBar());
+    CMBDATATYP->setObjectName(QStringLiteral("CMBDATATYP"));
+    CMBDATATYP->addItems({QStringLiteral("Sent"), QStringLiteral("Received")});
+    CMBDATATYP->setCurrentIndex(1);
+    CMBDATATYP->setToolTip(QStringLiteral("Sent or Received EMail"));
+    toolBar()->addWidget(CMBDATATYP);
 }
 
 void EmailTab::buildPanel() {
@@ -99,6 +121,200 @@ void EmailTab::buildPanel() {
     EditEMUrl->setReadOnly(true);
 
     Panel6->layout = [this] { LayoutEMailTab(); };
+}
+
+void EmailTab::attach(Tables& tables, MainWindowState& state, const Globals& globals,
+                      Prompter& prompter) {
+    tables_ = &tables;
+    state_ = &state;
+    globals_ = &globals;
+    prompter_ = &prompter;
+    Table& emails = tables.ClientDataSet6;
+
+    tiles = new EmailTiles(*tileList(), tables, state, globals, choices_.priorities, this);
+    tiles->attachSortButton(TESortBtn);
+
+    binding = new FieldBinding(emails, this);
+    binding->reportError = [&prompter](const QString& message) { prompter.error(message); };
+    binding->bind(Edit19, QStringLiteral("FrmAddr"));
+    binding->bind(Edit20, QStringLiteral("Url"));
+    binding->bind(Edit21, QStringLiteral("Subject"));
+    binding->bind(CMBGROUP4, QStringLiteral("Group"));
+    binding->bind(CMBPRIORTY4, QStringLiteral("Priority"));
+    binding->bind(Memo4, QStringLiteral("Message"));
+    binding->bind(Edit22, QStringLiteral("Search1"));
+    binding->bind(Edit23, QStringLiteral("Search2"));
+    binding->bind(DateEdit1, QStringLiteral("MsgDate"));
+    binding->show(EditEMUrl, QStringLiteral("Url"));
+    binding->show(Label36, QStringLiteral("LastUpdated"));
+    // Boxes refilled from the shared choices show this e-mail's values again.
+    connect(&choices_.groups, &PickList::changed, binding, &FieldBinding::refresh);
+    connect(&choices_.priorities, &PickList::changed, binding, &FieldBinding::refresh);
+    connect(&choices_.folders, &PickList::changed, this, &EmailTab::EditEMUrlChange);
+    emails.addListener([this] { EditEMUrlChange(); });
+    connect(LISTEMFLDR, &QListWidget::currentRowChanged, this, &EmailTab::LISTEMFLDRChange);
+
+    RecordEditor::Settings editing;
+    editing.deleteNameField = QStringLiteral("UrlName");
+    editing.deleteQuestion = QStringLiteral("Do You want to Delete EMail URL: ");
+    editing.iconField = QStringLiteral("IconPath");
+    editing.iconFilter = pictureDialogFilter(
+        QStringLiteral("Bitmaps|*.bmp|Icons |*.ico;*.icns|Other Picture "
+                       "Files|*.jpg;*.png;*.tif;*.tiff;*.Jp2;*.pds;*.gif;*.wmf"));
+    editing.iconPosts = true;
+    editor = new RecordEditor(emails, prompter, editing, this);
+    editor->afterAppend = [this, &emails] {
+        // A new e-mail is dated today and goes into the folder shown.
+        const QDateTime now = state_->records.now();
+        emails.setField(QStringLiteral("DateCreated"), FlopDate(now));
+        emails.setField(QStringLiteral("MsgDate"), now.date());
+        chooseFolder(tiles->shownFolder());
+        Edit19->setFocus();
+    };
+    editor->afterDelete = [this] { tiles->reloadView(); };
+    editor->connectButtons(
+        {TEAddBtn, nullptr, nullptr, nullptr, TEUndoBtn, TEIconBtn, TEPriorBtn, TENextBtn});
+    connect(TEDelBtn, &QToolButton::clicked, this, &EmailTab::TEDelBtnClick);
+    connect(TEEditBtn, &QToolButton::clicked, this, &EmailTab::TEEditBtnClick);
+    connect(TESaveBtn, &QToolButton::clicked, this, &EmailTab::TESaveBtnClick);
+
+    emails.setBeforePostRule([this](Table& table) { ClientDataSet6BeforePost(table); });
+}
+
+bool EmailTab::emailsOpen() const {
+    return tables_ != nullptr && tables_->ClientDataSet6.isOpen();
+}
+
+QString EmailTab::kindLetter() const {
+    return CMBDATATYP->currentText().left(1);
+}
+
+void EmailTab::chooseFolder(const std::pair<QString, QString>& parentAndFolder) {
+    const QSignalBlocker quiet(LISTEMFLDR);
+    selectRecordFolder(*LISTEMFLDR, parentAndFolder.first, parentAndFolder.second,
+                       folderSeparator(*state_));
+}
+
+void EmailTab::editNewEmail() {
+    Table& emails = tables_->ClientDataSet6;
+    try {
+        emails.edit();
+    } catch (const TableError& e) {
+        prompter_->error(e.message());
+        return;
+    }
+    // The sender's address is pasted first, over its prompt.
+    Edit19->setFocus();
+    Edit19->selectAll();
+}
+
+void EmailTab::ClientDataSet6BeforePost(Table& emails) {
+    if (state_->records.SKIP_FLG)
+        return;
+    emails.setField(QStringLiteral("SentReceived"), kindLetter());
+    emails.setField(QStringLiteral("LastUpdated"), state_->records.now());
+    // The key the date order and the date range go by follows the date shown.
+    const QDate day = emails.field(QStringLiteral("MsgDate")).toDate();
+    if (day.isValid())
+        emails.setField(QStringLiteral("MsgDateFlop"), messageDateKey(day));
+    SetRecordFolder(emails, chosenFolder(*LISTEMFLDR), choices_.folders.entries(), EmailFolderKinds,
+                    {QStringLiteral("ParentFolder")}, folderSeparator(*state_));
+}
+
+void EmailTab::EditEMUrlChange() {
+    if (!emailsOpen() || state_->records.SKIP_FLG)
+        return;
+    const Table& emails = tables_->ClientDataSet6;
+    // An e-mail being edited or added keeps the choices made for it: they
+    // are what its Save writes.
+    if (emails.state() != Table::State::Browsing || emails.isEmpty())
+        return;
+    {
+        const QSignalBlocker quiet(LISTEMFLDR);
+        followRecordFolder(*LISTEMFLDR, emails, QStringLiteral("ParentFolder"),
+                           folderSeparator(*state_));
+    }
+    const QString kind = emails.text(QStringLiteral("SentReceived"));
+    const int shown = kind == QLatin1String("S") ? 0 : kind == QLatin1String("R") ? 1 : -1;
+    if (shown >= 0)
+        CMBDATATYP->setCurrentIndex(shown);
+}
+
+void EmailTab::LISTEMFLDRChange() {
+    if (!emailsOpen() || state_->records.SKIP_FLG || !tables_->ClientDataSet13.isOpen())
+        return;
+    Table& emails = tables_->ClientDataSet6;
+    if (emails.state() != Table::State::Browsing || emails.isEmpty())
+        return;
+    // Another folder was chosen for the e-mail shown.
+    try {
+        emails.edit();
+    } catch (const TableError& e) {
+        prompter_->error(e.message());
+    }
+}
+
+void EmailTab::SelectEmailRootFolder() {
+    if (!emailsOpen() || !tables_->ClientDataSet13.isOpen())
+        return;
+    const Table& emails = tables_->ClientDataSet6;
+    chooseFolder({});
+    EditEMUrlChange();
+    Table& attachments = tables_->ClientDataSet9;
+    if (state_->records.SKIP_FLG || !attachments.isOpen() || emails.isEmpty())
+        return;
+    try {
+        attachments.setFilter(
+            equalsFilter(QStringLiteral("EMailID"), emails.text(QStringLiteral("ID")).trimmed()));
+    } catch (const TableError&) {
+        // The attachments show nowhere yet; a filter they refuse changes nothing.
+    }
+}
+
+void EmailTab::TEEditBtnClick() {
+    if (!emailsOpen())
+        return;
+    Table& emails = tables_->ClientDataSet6;
+    if (emails.isEmpty())
+        return;
+    try {
+        emails.edit();
+        // An e-mail takes the default group and priority when it has none;
+        // one chosen before stays.
+        if (emails.text(QStringLiteral("Group")).isEmpty())
+            emails.setField(QStringLiteral("Group"), state_->records.SETCURGROUP);
+        if (emails.text(QStringLiteral("Priority")).isEmpty())
+            emails.setField(QStringLiteral("Priority"), state_->records.SETCURPRIORITY);
+    } catch (const TableError& e) {
+        prompter_->error(e.message());
+        return;
+    }
+    Edit19->setFocus();
+}
+
+void EmailTab::TESaveBtnClick() {
+    if (!emailsOpen())
+        return;
+    Table& emails = tables_->ClientDataSet6;
+    try {
+        // The kind box is not bound: another kind chosen for the e-mail shown
+        // is stored by Save.
+        if (emails.state() == Table::State::Browsing && !emails.isEmpty() &&
+            emails.text(QStringLiteral("SentReceived")) != kindLetter())
+            emails.edit();
+        if (emails.state() == Table::State::Browsing)
+            return;
+        emails.post();
+    } catch (const TableError& e) {
+        prompter_->error(e.message());
+        return;
+    }
+    // The tile shows what was saved.
+    tiles->reloadView();
+}
+
+void EmailTab::TEDelBtnClick() {
+    editor->deleteRecord();
 }
 
 void EmailTab::LayoutEMailTab() {

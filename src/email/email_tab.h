@@ -1,7 +1,13 @@
 #pragma once
 
+#include "state/globals.h"
+#include "state/main_window_state.h"
 #include "state/pick_lists.h"
+#include "store/tables.h"
 #include "tiles/record_tab.h"
+
+#include <functional>
+#include <utility>
 
 class QComboBox;
 class QDateEdit;
@@ -13,6 +19,10 @@ class QPlainTextEdit;
 namespace linkvale {
 
 class EditingPanel;
+class EmailTiles;
+class FieldBinding;
+class Prompter;
+class RecordEditor;
 
 // The Saved EMail tab: saved web-mail messages as tiles beside the current
 // message's fields.
@@ -21,10 +31,40 @@ class EmailTab : public RecordTab {
 public:
     explicit EmailTab(PickLists& choices, QWidget* parent = nullptr);
 
+    // Binds the tab to the e-mail table and the run-time state.
+    void attach(Tables& tables, MainWindowState& state, const Globals& globals, Prompter& prompter);
+
     void LayoutEMailTab();
     void layoutTab() override { LayoutEMailTab(); }
     // The widgets of this tab that take dropped addresses as new bookmarks.
     QList<QWidget*> bookmarkDropTargets() const;
+    // The widgets that take dropped message pages as saved e-mails.
+    QList<QWidget*> emailDropTargets() const;
+
+    // "S" or "R", as the kind box shows.
+    QString kindLetter() const;
+    // Chooses a folder in the folder chooser, where a new e-mail's folder is
+    // taken from: the top level when `folder` is empty.
+    void chooseFolder(const std::pair<QString, QString>& parentAndFolder);
+    // A dropped e-mail, current and stored, waits in edit mode for the
+    // message's texts to be pasted over its prompts.
+    void editNewEmail();
+
+    // The e-mail table's before-post rule: the kind box and the folder
+    // chooser go into the record.
+    void ClientDataSet6BeforePost(Table& emails);
+    // The current e-mail changed: the folder chooser and the kind box show its own.
+    void EditEMUrlChange();
+    void LISTEMFLDRChange();
+    // At sign-on: the chooser and the attachments follow the current e-mail.
+    void SelectEmailRootFolder();
+    void TEEditBtnClick();
+    void TESaveBtnClick();
+    void TEDelBtnClick();
+
+    EmailTiles* tiles = nullptr;
+    FieldBinding* binding = nullptr;
+    RecordEditor* editor = nullptr;
 
     QToolButton* TEAddBtn;
     QToolButton* TEEditBtn;
@@ -35,6 +75,7 @@ public:
     QToolButton* TEPriorBtn;
     QToolButton* TENextBtn;
     QToolButton* TESortBtn;
+    QComboBox* CMBDATATYP;
 
     EditingPanel* Panel6;
     QLineEdit* Edit19;
@@ -49,8 +90,6 @@ public:
     QLineEdit* Edit23;
     QListWidget* LISTEMFLDR;
 
-    // The folder the tile list shows; empty at the top level.
-    QString CURPARENT_FLDR5;
     QLabel* Label34;
     QLabel* Label35;
     QLabel* Label36;
@@ -59,6 +98,13 @@ public:
 private:
     void buildToolBar();
     void buildPanel();
+    bool emailsOpen() const;
+
+    PickLists& choices_;
+    Tables* tables_ = nullptr;
+    MainWindowState* state_ = nullptr;
+    const Globals* globals_ = nullptr;
+    Prompter* prompter_ = nullptr;
 };
 
 } // namespace linkvale

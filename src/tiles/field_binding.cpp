@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,6 +112,24 @@ void FieldBinding::bind(QCheckBox* box, const QString& field) {
                       }});
     connect(box, &QCheckBox::clicked, this,
             [this, box, field](bool checked) { write(box, field, checked); });
+    refresh();
+}
+
+void FieldBinding::bind(QDateEdit* box, const QString& field) {
+    // The earliest date stands for none: the box shows it blank.
+    const QDate none = box->minimumDate();
+    box->setSpecialValueText(QStringLiteral(" "));
+    bound_.push_back({box, field, [box, none](const QVariant& v, bool hasRecord) {
+                          const QDate date = v.toDate().isValid() ? v.toDate() : none;
+                          if (box->date() != date) {
+                              const QSignalBlocker quiet(box);
+                              box->setDate(date);
+                          }
+                          box->setReadOnly(!hasRecord);
+                      }});
+    connect(box, &QDateEdit::dateChanged, this, [this, box, field, none](const QDate& date) {
+        write(box, field, date == none ? QVariant() : QVariant(date));
+    });
     refresh();
 }
 

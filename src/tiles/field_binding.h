@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -33,6 +34,8 @@ public:
     void bind(QComboBox* box, const QString& field);
     // Ticked when the field is true; a click sets the field.
     void bind(QCheckBox* box, const QString& field);
+    // A date field; a record without a date shows a blank box.
+    void bind(QDateEdit* box, const QString& field);
     // Shown only: never written back. A hidden box fires its change handlers
     // whenever its text changes, so a tab can follow the current record.
     void show(QLineEdit* edit, const QString& field);

@@ -13,8 +13,17 @@ void FolderTileLists::add(Shown shown) {
 }
 
 void FolderTileLists::reload() {
+    reloadSharedLevel();
+    for (const Shown& shown : std::as_const(lists_))
+        if (shown.reloadOwnLevel)
+            shown.reloadOwnLevel();
+}
+
+void FolderTileLists::reloadSharedLevel() {
     const QString level = level_ ? level_() : QString();
     for (const Shown& shown : std::as_const(lists_)) {
+        if (shown.reloadOwnLevel)
+            continue;
         TileList& list = *shown.tiles;
         list.beginUpdate();
         list.clear();
@@ -29,7 +38,8 @@ void FolderTileLists::reload() {
 }
 
 void FolderTileLists::tableOpened() {
-    reload();
+    // A list loading its own level does so once its tab has started afresh.
+    reloadSharedLevel();
     for (const Shown& shown : std::as_const(lists_))
         if (shown.afterTableOpened)
             shown.afterTableOpened();

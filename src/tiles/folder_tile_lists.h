@@ -27,6 +27,9 @@ public:
         bool showFirstPage = false;             // turns to the first page after a reload
         std::function<QString()> currentFolder; // the folder the list's tab is in
         std::function<void()> afterTableOpened; // loads the tab's record tiles
+        // A list whose tab shows folders at a level of its own reloads them
+        // itself, with its records; the shared level is not used for it.
+        std::function<void()> reloadOwnLevel;
     };
     void add(Shown shown);
     // The folder whose sub-folders all the lists show.
@@ -38,6 +41,8 @@ public:
     void tableOpened();
 
 private:
+    void reloadSharedLevel();
+
     const Table& folders_;
     const MainWindowState& state_;
     QList<Shown> lists_;

@@ -56,8 +56,8 @@ void RecordEditor::save() {
 void RecordEditor::deleteRecord() {
     if (!hasRecord())
         return;
-    const QString question = QStringLiteral("Do You want to Delete URL: ") +
-                             table_.text(settings_.deleteNameField) + QStringLiteral("?");
+    const QString question =
+        settings_.deleteQuestion + table_.text(settings_.deleteNameField) + QStringLiteral("?");
     if (!prompter_.questionDefaultNo(question))
         return;
     if (attempt([this] { table_.deleteRecord(); }) && afterDelete)
@@ -77,7 +77,9 @@ void RecordEditor::chooseIcon() {
     const QString chosen = prompter_.openFileName(QStringLiteral("Select Icon or Picture"),
                                                   settings_.iconFilter, settings_.iconFilterGroup);
     // Cancelling empties the picture: the record then shows the default one.
-    attempt([&] { table_.setField(settings_.iconField, chosen.trimmed()); });
+    if (attempt([&] { table_.setField(settings_.iconField, chosen.trimmed()); }) &&
+        settings_.iconPosts)
+        attempt([this] { table_.post(); });
 }
 
 void RecordEditor::back() {

@@ -25,9 +25,11 @@ class RecordEditor : public QObject {
 public:
     struct Settings {
         QString deleteNameField; // the field the delete question names
+        QString deleteQuestion = QStringLiteral("Do You want to Delete URL: ");
         QString iconField;       // the record's picture
         QString iconFilter;      // the icon dialog's file groups
         int iconFilterGroup = 1; // the group preselected, from 1
+        bool iconPosts = false;  // the record is stored once its picture is chosen
     };
     RecordEditor(Table& table, Prompter& prompter, Settings settings, QObject* parent = nullptr);
 

@@ -3,6 +3,7 @@
 #include "bookmarks/bookmarks_room.h"
 #include "bookmarks/bookmarks_tab.h"
 #include "bookmarks/internet_tab.h"
+#include "email/email_room.h"
 #include "email/email_tab.h"
 #include "lists/lists_room.h"
 #include "lists/lists_tab.h"
@@ -74,11 +75,9 @@ public:
     void end(const QString&) override {}
 };
 
-// The Internet, BookMarks, Passwords and Lists tabs wired by their rooms as
-// the program wires them, with the Samples user of a program folder signed
-// on; their timers run on the test's clock. The Saved EMail tab stands beside
-// them unwired: its boxes offer the shared choices as they do in the program,
-// so what the Internet tab changes can be seen reaching it.
+// The five tabs wired by their rooms as the program wires them, with the
+// Samples user of a program folder signed on; their timers run on the test's
+// clock.
 class RoomRun {
 public:
     explicit RoomRun(const QString& root) {
@@ -91,6 +90,7 @@ public:
             std::make_unique<PasswordsRoom>(context, passwords, *bookmarksRoom->addresses);
         passwordsRoom->attachWindows(&importPasswords, &exportPasswords);
         listsRoom = std::make_unique<ListsRoom>(context, lists, *bookmarksRoom->addresses);
+        emailRoom = std::make_unique<EmailRoom>(context, email, *bookmarksRoom->addresses);
         for (RecordTab* tab : tabs())
             tab->layoutTab();
         signOn();
@@ -128,6 +128,7 @@ public:
     std::unique_ptr<BookmarksRoom> bookmarksRoom;
     std::unique_ptr<PasswordsRoom> passwordsRoom;
     std::unique_ptr<ListsRoom> listsRoom;
+    std::unique_ptr<EmailRoom> emailRoom;
 
 private:
     // The user's tables are opened, and the choices loaded, as a sign-on does;

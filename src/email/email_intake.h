@@ -1,0 +1,45 @@
+#pragma once
+
+#include "store/record_rules.h"
+#include "store/table.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <utility>
+
+namespace linkvale {
+
+struct DroppedLinks;
+
+// Dropped message pages become saved e-mails: one record per new address,
+// filled with prompts the person then replaces by the message's own texts.
+class EmailIntake {
+public:
+    EmailIntake(Table& emails, RecordRuleState& rules);
+
+    // "S" or "R": the kind the tab's kind box shows.
+    std::function<QString()> kindLetter;
+    // Chooses the folder the tiles show in the tab's folder chooser, where
+    // the record's folder step takes it from, and gives it as parent and
+    // name: both empty at the top level and outside the folder view.
+    std::function<std::pair<QString, QString>()> chooseShownFolder;
+    // Run after each e-mail is stored, with it current: the tiles show it and
+    // it is put into edit mode for the prompts to be pasted over.
+    std::function<void()> showNewEmail;
+    // A drop that carried no address.
+    std::function<void()> tellNothingDropped;
+    // An address the table refused to store (its message).
+    std::function<void(const QString&)> reportError;
+
+    void DropEMailUrls(const DroppedLinks& links);
+    bool EMailUrlExists(const QString& address) const;
+    // Stores one e-mail; a TableError reaches the caller.
+    void AddEMailUrl(const QString& address);
+
+private:
+    Table& emails_;
+    RecordRuleState& rules_;
+};
+
+} // namespace linkvale
