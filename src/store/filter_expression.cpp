@@ -160,12 +160,21 @@ bool RecordFilter::matches(const PackedRecord& record) const {
     return true;
 }
 
-const std::string* RecordFilter::equalTextOf(int field) const {
-    for (const Condition& condition : conditions_)
-        if (condition.field == field && condition.op == FilterTerm::Op::Equal &&
-            isTextType(condition.type))
-            return &condition.bytes;
-    return nullptr;
+RecordFilter::TextBounds RecordFilter::textBoundsOf(int field) const {
+    TextBounds bounds;
+    for (const Condition& condition : conditions_) {
+        if (condition.field != field || !isTextType(condition.type))
+            continue;
+        const bool below = condition.op != FilterTerm::Op::LessOrEqual;
+        const bool above = condition.op != FilterTerm::Op::GreaterOrEqual;
+        if (below &&
+            (bounds.lowest == nullptr || compareTextOrder(condition.bytes, *bounds.lowest) > 0))
+            bounds.lowest = &condition.bytes;
+        if (above &&
+            (bounds.highest == nullptr || compareTextOrder(condition.bytes, *bounds.highest) < 0))
+            bounds.highest = &condition.bytes;
+    }
+    return bounds;
 }
 
 bool RecordFilter::test(const Condition& c, const PackedRecord& record) const {

@@ -42,9 +42,15 @@ public:
 
     bool isEmpty() const { return conditions_.empty(); }
     bool matches(const PackedRecord& record) const;
-    // The text an "=" condition asks of a text field, null when none does:
-    // a table ordered by that field finds the matching records by binary search.
-    const std::string* equalTextOf(int field) const;
+    // The narrowest span of texts the conditions on a text field allow, in
+    // the text order: "=" bounds it on both sides, ">=" from below, "<=" from
+    // above; null where nothing bounds it. A table ordered by that field finds
+    // the matching records by binary search.
+    struct TextBounds {
+        const std::string* lowest = nullptr;
+        const std::string* highest = nullptr;
+    };
+    TextBounds textBoundsOf(int field) const;
 
 private:
     struct Condition {

@@ -245,20 +245,25 @@ void Table::rebuildView() {
     const Order& order = activeOrder();
     auto from = order.begin();
     auto to = order.end();
-    // An exact text asked of the leading sort field: its records stand
-    // together in the order (null and empty text sort as one value).
-    if (const std::string* wanted =
-            sortFields_.empty() ? nullptr : recordFilter_.equalTextOf(sortFields_.front())) {
+    // Texts asked of the leading sort field, exactly or as a span: the
+    // records that can match stand together in the order (null and empty
+    // text sort as one value).
+    if (!sortFields_.empty()) {
         const int field = sortFields_.front();
+        const RecordFilter::TextBounds bounds = recordFilter_.textBoundsOf(field);
         const auto textOf = [&](std::uint32_t row) {
             return rows_[row].isNull(field) ? std::string_view() : rows_[row].bytes(field);
         };
-        from = std::lower_bound(from, to, *wanted, [&](std::uint32_t row, const std::string& text) {
-            return compareTextOrder(textOf(row), text) < 0;
-        });
-        to = std::upper_bound(from, to, *wanted, [&](const std::string& text, std::uint32_t row) {
-            return compareTextOrder(text, textOf(row)) < 0;
-        });
+        if (bounds.lowest != nullptr)
+            from = std::lower_bound(from, to, *bounds.lowest,
+                                    [&](std::uint32_t row, const std::string& text) {
+                                        return compareTextOrder(textOf(row), text) < 0;
+                                    });
+        if (bounds.highest != nullptr)
+            to = std::upper_bound(from, to, *bounds.highest,
+                                  [&](const std::string& text, std::uint32_t row) {
+                                      return compareTextOrder(text, textOf(row)) < 0;
+                                  });
     }
     for (auto at = from; at != to; ++at)
         if (recordFilter_.matches(rows_[*at]))

@@ -150,9 +150,10 @@ TEST_F(TableFilterTest, ComparesEachFieldByItsKind) {
         EXPECT_EQ(idsPassing(QLatin1String(c.expression)), c.ids) << c.expression;
 }
 
-TEST_F(TableFilterTest, AnExactTextOfTheSortFieldFindsTheSameRecordsInTheSortOrder) {
+TEST_F(TableFilterTest, AnExactTextOrASpanOfTheSortFieldFindsTheSameRecordsInTheSortOrder) {
     // Ordered by the filtered field the records are found by binary search;
-    // the neighbours that differ only in case or by a null must not slip in.
+    // the neighbours that differ only in case or by a null must not slip in,
+    // nor those just outside a span.
     addRecord(table, {{"Name", QStringLiteral("BANANA")}, {"Count", 7}});
     addRecord(table, {{"Name", QStringLiteral("banana")}, {"Count", 8}});
     addRecord(table, {{"Name", QStringLiteral("banana ")}, {"Count", 7}});
@@ -171,6 +172,13 @@ TEST_F(TableFilterTest, AnExactTextOfTheSortFieldFindsTheSameRecordsInTheSortOrd
         {"[Name] = 'aardvark'", {}},
         {"[Name] = 'zebra'", {}},
         {"[Name] >= 'banana' AND [Name] = 'O''Brien'", {"1"}},
+        {"[Name] >= 'b' AND [Name] <= 'bz'", {"7", "3", "6", "8", "9"}},
+        {"[Name] >= 'banana' AND [Name] <= 'banana'", {"6", "8"}},
+        {"[Name] <= 'apple'", {"4", "5", "2"}},
+        {"[Name] >= 'c'", {"1"}},
+        {"[Name] >= 'p' AND [Name] <= 'a'", {}},
+        {"[Name] >= 'a' AND [Name] >= 'banana ' AND [Name] <= 'z'", {"9", "1"}},
+        {"[Name] <= 'z' AND [Name] <= 'BANANA' AND [Count] >= '7'", {"5", "2", "7"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(idsPassing(QLatin1String(c.expression)), c.ids) << c.expression;
