@@ -24,7 +24,6 @@ ProgramWindows::ProgramWindows(Globals& globals, Prompter& prompter, PageOpener&
     TLinkvale1::UserWindows users;
     users.newUser = new TNewUser1(globals, main.state(), main.session(), prompter, &main);
     users.signOn = new TDBLogin1(globals, &main);
-    shell("TEMailRng1", "Select EMail Range for Display");
     users.help = shell("THelpWin1", "Help with Linkvale");
     users.options = new TSetOptn1(main.context(), &main);
     others_.push_back(users.options);

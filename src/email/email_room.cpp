@@ -3,6 +3,7 @@
 #include "bookmarks/address_intake.h"
 #include "bookmarks/url_drop_target.h"
 #include "email/email_intake.h"
+#include "email/email_range_window.h"
 #include "email/email_tab.h"
 #include "email/email_tiles.h"
 
@@ -16,6 +17,7 @@ EmailRoom::EmailRoom(RoomContext& context, EmailTab& tab, AddressIntake& address
     context.steps.SelectEmailRootFolder = [this] { tab_.SelectEmailRootFolder(); };
     connectIntake();
     registerFolderTiles();
+    buildRangeWindow();
 }
 
 EmailRoom::~EmailRoom() = default;
@@ -59,6 +61,20 @@ void EmailRoom::registerFolderTiles() {
     };
     shown.afterTableOpened = [this] { tab_.tiles->showFoldersAfresh(); };
     context_.folderTiles.add(shown);
+}
+
+void EmailRoom::buildRangeWindow() {
+    RoomContext& context = context_;
+    rangeWindow_ = new TEMailRng1(context.globals, &context.program.widget());
+    rangeWindow_->applyStyle = [&context] { context.program.applyStyle(); };
+    rangeWindow_->showHelp = [&context](const QString& page) { context.program.showHelp(page); };
+    rangeWindow_->today = [&context] { return context.state.records.now().date(); };
+    rangeWindow_->applyRange = [this](const QString& filter) { tab_.tiles->showRange(filter); };
+    tab_.tiles->showRangeWindow = [this] {
+        rangeWindow_->show();
+        rangeWindow_->raise();
+        rangeWindow_->activateWindow();
+    };
 }
 
 } // namespace linkvale

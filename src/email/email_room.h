@@ -25,15 +25,19 @@ public:
     ~EmailRoom() override;
 
     EmailIntake& intake() { return *intake_; }
+    // "Select EMail Range for Display", built once and shown from the sort menu.
+    TEMailRng1& rangeWindow() { return *rangeWindow_; }
 
 private:
     void connectIntake();
     void registerFolderTiles();
+    void buildRangeWindow();
 
     RoomContext& context_;
     EmailTab& tab_;
     std::unique_ptr<EmailIntake> intake_;
     UrlDropTarget* drops_ = nullptr;
+    TEMailRng1* rangeWindow_ = nullptr;
 };
 
 } // namespace linkvale

@@ -3,6 +3,7 @@
 #include "store/date_key.h"
 
 #include <QDateTime>
+#include <QTimeZone>
 
 namespace linkvale {
 
@@ -20,7 +21,9 @@ QString emailShortName(const QString& address) {
 }
 
 QString messageDateKey(const QDate& day) {
-    return FlopDate(QDateTime(day, QTime(0, 0)));
+    // Midnight in UTC always exists; a local midnight skipped by a clock
+    // change would give the key a time of day.
+    return FlopDate(QDateTime(day, QTime(0, 0), QTimeZone::utc()));
 }
 
 QString emailTilePicture(const EmailPictures& pictures, const QString& ownPicture,

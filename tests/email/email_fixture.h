@@ -1,6 +1,7 @@
 #pragma once
 
 #include "email/email_intake.h"
+#include "email/email_range_window.h"
 #include "email/email_room.h"
 #include "email/email_rules.h"
 #include "email/email_tab.h"

@@ -2,10 +2,13 @@
 #include "tiles/editing_panel.h"
 #include "tiles/field_binding.h"
 
+#include <QCalendarWidget>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 using namespace linkvale;
@@ -357,6 +360,66 @@ TEST_F(EmailTest, SigningOnStartsAtTheTopFolderLevel) {
     EXPECT_EQ(state().EML_INDEX, QStringLiteral("F"));
     EXPECT_EQ(captions(tiles()),
               (QStringList{QStringLiteral("Work"), QStringLiteral("top@example.com")}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EmailTest, TheRangeWindowNarrowsTheTabToItsDaysAndKindsAndStaysOpen) {
+    writeEmails({{"before@example.com", "Before", QDate(2024, 2, 4)},
+                 {"got@example.com", "Got", QDate(2024, 2, 5), "R"},
+                 {"sent@example.com", "Sent", QDate(2024, 2, 5), "S"},
+                 {"after@example.com", "After", QDate(2024, 2, 6)}});
+    startEmail();
+    chooseSort(QStringLiteral("Set Ranges for EMail"));
+    TEMailRng1& window = program->emailRoom->rangeWindow();
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_EQ(window.Calendar1->selectedDate(), today());
+
+    window.Calendar1->setSelectedDate(QDate(2024, 2, 5));
+    window.Calendar2->setSelectedDate(QDate(2024, 2, 5));
+    window.OKBtn->click();
+    EXPECT_EQ(state().EML_INDEX, QStringLiteral("R"));
+    QStringList shown = captions(tiles());
+    shown.sort();
+    EXPECT_EQ(shown,
+              (QStringList{QStringLiteral("got@example.com"), QStringLiteral("sent@example.com")}));
+    EXPECT_EQ(details(), (QStringList(2, displayText(QDate(2024, 2, 5)))));
+    EXPECT_TRUE(emails().filter().isEmpty());
+    EXPECT_EQ(emails().recordCount(), 4);
+
+    // Another choice, OK again: the view follows, the window stays.
+    window.Calendar2->setSelectedDate(QDate(2024, 2, 6));
+    window.CHKRECVD->setChecked(false);
+    window.OKBtn->click();
+    EXPECT_EQ(captions(tiles()), QStringList{QStringLiteral("sent@example.com")});
+    EXPECT_TRUE(window.isVisible());
+
+    // A To day before the From day shows nothing, and every other view still works.
+    window.CHKRECVD->setChecked(true);
+    window.Calendar1->setSelectedDate(QDate(2024, 2, 6));
+    window.Calendar2->setSelectedDate(QDate(2024, 2, 4));
+    window.OKBtn->click();
+    EXPECT_EQ(tiles().count(), 0);
+    chooseSort(QStringLiteral("Sort by Subject"));
+    EXPECT_EQ(tiles().count(), 4);
+}
+
+TEST_F(EmailTest, DeletingInTheRangeViewKeepsTheRange) {
+    writeEmails({{"a@example.com", "A", QDate(2024, 2, 5)},
+                 {"b@example.com", "B", QDate(2024, 2, 5)},
+                 {"c@example.com", "C", QDate(2024, 3, 9)}});
+    startEmail();
+    TEMailRng1& window = program->emailRoom->rangeWindow();
+    window.show();
+    window.Calendar1->setSelectedDate(QDate(2024, 2, 1));
+    window.Calendar2->setSelectedDate(QDate(2024, 2, 29));
+    window.OKBtn->click();
+    click(tiles(), QStringLiteral("a@example.com"));
+    prompter().answers = {true};
+    tab().TEDelBtn->click();
+    EXPECT_EQ(captions(tiles()), QStringList{QStringLiteral("b@example.com")});
 }
 
 } // namespace
