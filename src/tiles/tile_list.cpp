@@ -475,18 +475,26 @@ TileList::TileLayout TileList::layOut(const Tile& tile, const QRect& rect) const
     if (layout.text.isEmpty())
         return layout;
 
-    if (!tile.caption.isEmpty()) {
-        const QRect firstLine(layout.text.left(), layout.text.top(), layout.text.width(),
-                              captionLine);
-        const int width = layout.centred ? firstLine.width() : widthBesideBadge(firstLine, pill);
-        const int fit = std::clamp(layout.text.height() / captionLine, 1, kMaxCaptionLines);
-        layout.caption = captionIn(width, fit);
-    }
-    const int captionHeight = static_cast<int>(layout.caption.size()) * captionLine;
-    const int room = layout.text.height() - captionHeight - (captionHeight > 0 ? 2 : 0);
-    const int detailLines =
-        std::min(kMaxDetailLines, std::max(0, room / detailMetrics.lineSpacing()));
-    layout.detail = wrapped(tile.detail, detail, layout.text.width(), detailLines);
+    const int fit = std::clamp(layout.text.height() / captionLine, 1, kMaxCaptionLines);
+    // The words stand in the middle of their room, beside the picture or
+    // under it; a caption that would run into the badge is kept beside it.
+    const auto placeWords = [&](int captionWidth) {
+        layout.caption = tile.caption.isEmpty() ? QStringList() : captionIn(captionWidth, fit);
+        const int captionHeight = static_cast<int>(layout.caption.size()) * captionLine;
+        const int gap = captionHeight > 0 ? 2 : 0;
+        const int room = layout.text.height() - captionHeight - gap;
+        const int detailLines =
+            std::min(kMaxDetailLines, std::max(0, room / detailMetrics.lineSpacing()));
+        layout.detail = wrapped(tile.detail, detail, layout.text.width(), detailLines);
+        const int block = captionHeight + (layout.detail.isEmpty() ? 0 : gap) +
+                          static_cast<int>(layout.detail.size()) * detailMetrics.lineSpacing();
+        layout.wordsTop = layout.centred ? layout.text.top()
+                                         : layout.text.top() + (layout.text.height() - block) / 2;
+    };
+    placeWords(layout.text.width());
+    const QRect firstLine(layout.text.left(), layout.wordsTop, layout.text.width(), captionLine);
+    if (!layout.centred && !layout.caption.isEmpty() && firstLine.intersects(pill))
+        placeWords(widthBesideBadge(firstLine, pill));
     return layout;
 }
 
@@ -559,9 +567,7 @@ void TileList::paintTile(QPainter& painter, int index, const QRect& rect) const 
     const QRect& text = layout.text;
     const int captionLine = captionMetrics.height();
     const int captionBlock = static_cast<int>(layout.caption.size()) * captionLine;
-    const int block = captionBlock + (captionBlock > 0 && !layout.detail.isEmpty() ? 2 : 0) +
-                      static_cast<int>(layout.detail.size()) * detailMetrics.lineSpacing();
-    int y = layout.centred ? text.top() : text.top() + (text.height() - block) / 2;
+    int y = layout.wordsTop;
     const Qt::Alignment align =
         (layout.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
     painter.setFont(caption);

@@ -123,6 +123,7 @@ private:
         bool centred = false; // the words under the picture rather than beside it
         QStringList caption;
         QStringList detail;
+        int wordsTop = 0; // where the first line of words is drawn
     };
     TileLayout layOut(const Tile& tile, const QRect& rect) const;
     void paintTile(QPainter& painter, int index, const QRect& rect) const;

@@ -517,6 +517,23 @@ TEST_F(PictureFiles, ANameWithoutSpacesBreaksAfterItsPunctuationRatherThanInside
             << list.captionLines(i).join(" | ").toStdString();
 }
 
+TEST_F(PictureFiles, ABadgeAboveTheWordsLeavesTheCaptionItsWholeWidth) {
+    // Words stand in the middle of the tile, below its badge: an address
+    // breaks as it would on a tile without one, not a few letters at a time.
+    TileList list(QStringLiteral("TileList5"), 3, 3);
+    list.resize(420, 480);
+    for (const char* badge : {"", "EMail"}) {
+        Tile& tile = list.append();
+        tile.caption = QStringLiteral("noah.ito@apexmail.com");
+        tile.detail = QStringLiteral("For updated college our before simple.");
+        tile.badge = QString::fromUtf8(badge);
+        tile.iconFile = red;
+    }
+    EXPECT_EQ(list.captionLines(1), list.captionLines(0))
+        << list.captionLines(1).join(" | ").toStdString();
+    EXPECT_GE(list.captionLines(1).value(0).size(), 6);
+}
+
 TEST_F(PictureFiles, TakesTheFirstFileThatHoldsAPicture) {
     struct Case {
         QString first, second;
