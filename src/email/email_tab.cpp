@@ -217,6 +217,11 @@ void EmailTab::ClientDataSet6BeforePost(Table& emails) {
     const QDate day = emails.field(QStringLiteral("MsgDate")).toDate();
     if (day.isValid())
         emails.setField(QStringLiteral("MsgDateFlop"), messageDateKey(day));
+    // An e-mail made with Add is named by its page as a dropped one is, so
+    // that the question before its deletion names it.
+    const QString address = emails.text(QStringLiteral("Url"));
+    if (emails.text(QStringLiteral("UrlName")).isEmpty() && !address.trimmed().isEmpty())
+        emails.setField(QStringLiteral("UrlName"), emailShortName(address));
     SetRecordFolder(emails, chosenFolder(*LISTEMFLDR), choices_.folders.entries(), EmailFolderKinds,
                     {QStringLiteral("ParentFolder")}, folderSeparator(*state_));
 }

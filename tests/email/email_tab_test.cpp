@@ -423,3 +423,26 @@ TEST_F(EmailTest, DeletingInTheRangeViewKeepsTheRange) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EmailTest, AnEmailMadeWithAddIsDatedTodayAndNamedByItsPage) {
+    writeEmails({});
+    startEmail();
+    tab().TEAddBtn->click();
+    ASSERT_EQ(emails().state(), Table::State::Inserting);
+    EXPECT_EQ(tab().DateEdit1->date(), today());
+    tab().Edit20->setText(kMessagePage);
+    emit tab().Edit20->textEdited(kMessagePage);
+    tab().TESaveBtn->click();
+    EXPECT_EQ(emails().text(QStringLiteral("UrlName")), emailShortName(kMessagePage));
+    EXPECT_EQ(emails().text(QStringLiteral("MsgDateFlop")), messageDateKey(today()));
+    EXPECT_EQ(captions(tiles()).size(), 1);
+
+    prompter().answers = {false};
+    tab().TEDelBtn->click();
+    EXPECT_EQ(prompter().defaultNo.last(), QStringLiteral("Do You want to Delete EMail URL: ") +
+                                               emailShortName(kMessagePage) + QStringLiteral("?"));
+}
+
+} // namespace
