@@ -446,3 +446,53 @@ TEST_F(EmailTest, AnEmailMadeWithAddIsDatedTodayAndNamedByItsPage) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EmailTest, TheFolderChooserFollowsTheEmailShownAndAChoiceInItFilesTheEmailOnSave) {
+    writeFolders({{"", "Work", "E"}, {"", "Home", "D"}});
+    writeEmails({{"top@example.com", "Top"},
+                 {"work@example.com", "Work", QDate(2024, 2, 5), "R", "Internet", "", "", "Work"}});
+    startEmail();
+    chooseSort(QStringLiteral("Sort by Subject"));
+    const auto chosen = [&] {
+        const QListWidgetItem* item = tab().LISTEMFLDR->currentItem();
+        return item != nullptr && item->isSelected() ? item->text() : QString();
+    };
+    const QString separator = folderSeparator(state());
+    click(tiles(), QStringLiteral("work@example.com"));
+    EXPECT_EQ(chosen(), separator + QStringLiteral("Work"));
+    click(tiles(), QStringLiteral("top@example.com"));
+    EXPECT_EQ(chosen(), QStringLiteral("."));
+    // Following the e-mail shown starts no edit.
+    EXPECT_EQ(emails().state(), Table::State::Browsing);
+
+    // Choosing a folder does, and Save files the e-mail there.
+    tab().LISTEMFLDR->setCurrentRow(static_cast<int>(tab().LISTEMFLDR->row(
+        tab()
+            .LISTEMFLDR->findItems(separator + QStringLiteral("Home"), Qt::MatchExactly)
+            .first())));
+    EXPECT_EQ(emails().state(), Table::State::Editing);
+    tab().TESaveBtn->click();
+    EXPECT_EQ(emails().text(QStringLiteral("FrmAddr")), QStringLiteral("top@example.com"));
+    EXPECT_EQ(emails().text(QStringLiteral("Folder")), QStringLiteral("Home"));
+    EXPECT_EQ(emails().text(QStringLiteral("ParentFolder")), QString());
+}
+
+TEST_F(EmailTest, AFolderStoredElsewhereJoinsTheFolderViewWithoutLosingItsEmails) {
+    writeFolders({{"", "Work", "E"}});
+    writeEmails({{"top@example.com", "Top"}});
+    startEmail();
+    folders().append();
+    folders().setField(QStringLiteral("ParentFldr"), QString());
+    folders().setField(QStringLiteral("Folder"), QStringLiteral("Receipts"));
+    folders().setField(QStringLiteral("BookOrEMail"), QStringLiteral("E"));
+    folders().post();
+    program->folderTiles.reload();
+    QStringList shown = captions(tiles());
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Receipts"), QStringLiteral("Work"),
+                                  QStringLiteral("top@example.com")}));
+}
+
+} // namespace
