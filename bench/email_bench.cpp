@@ -9,10 +9,9 @@
 #include "bench_program.h"
 
 #include "app/main_window.h"
-#include "email/email_rules.h"
+#include "email/email_range.h"
 #include "email/email_tab.h"
 #include "email/email_tiles.h"
-#include "store/filter_expression.h"
 #include "store/table.h"
 #include "tiles/field_binding.h"
 
@@ -26,7 +25,6 @@ namespace {
 using namespace linkvale;
 using bench::check;
 using bench::secondsOf;
-using bench::timeBoth;
 
 class Program : public bench::SignedOnProgram {
 public:
@@ -79,21 +77,13 @@ void dateViewFigure(benchmark::State& state) {
             });
         });
     };
-    ours();
-    floor();
-
-    bench::Pair pair;
-    int round = 0;
-    for (auto _ : state) {
-        const auto [oursTime, floorTime] = timeBoth(round, ours, floor);
+    bench::timeFigure(state, ours, floor, [&] {
         check(p.tiles().count() == emails.recordCount() &&
                   p.tiles().tile(0).detail == displayText(earliest),
               "date view: not one tile per e-mail, from the earliest date");
-        pair.add(state, oursTime, floorTime);
-    }
+    });
     check(read > 0, "date view: the floor read nothing");
     p.checkQuiet("date view");
-    pair.report(state);
 }
 
 // The e-mails of one month, as the range window's OK shows them; against
@@ -101,28 +91,24 @@ void dateViewFigure(benchmark::State& state) {
 void rangeFigure(benchmark::State& state) {
     Program& p = program();
     Table& emails = p.emails();
-    const QString filter = QStringLiteral("[MsgDateFlop] >= ") +
-                           quoteFilterValue(messageDateKey(QDate(2019, 3, 1))) +
-                           QStringLiteral(" AND [MsgDateFlop] <= ") +
-                           quoteFilterValue(messageDateKey(QDate(2019, 3, 31)));
+    // The window's defaults, both kinds and the addresses from "a" to "z",
+    // over March 2019.
+    EmailRange range;
+    range.from = QDate(2019, 3, 1);
+    range.to = QDate(2019, 3, 31);
+    range.beginAddress = QStringLiteral("a");
+    range.endAddress = QStringLiteral("z");
+    const QString filter = emailRangeFilter(range);
     const int inRange = emails.countWhere(filter);
     check(inRange > 20, "range: the month holds too few e-mails");
     int counted = 0;
     const auto ours = [&] { return secondsOf([&] { p.view().showRange(filter); }); };
     const auto floor = [&] { return secondsOf([&] { counted = emails.countWhere(filter); }); };
-    ours();
-    floor();
-
-    bench::Pair pair;
-    int round = 0;
-    for (auto _ : state) {
-        const auto [oursTime, floorTime] = timeBoth(round, ours, floor);
+    bench::timeFigure(state, ours, floor, [&] {
         check(p.tiles().count() == inRange && counted == inRange && emails.filter().isEmpty(),
               "range: not one tile per e-mail of the month");
-        pair.add(state, oursTime, floorTime);
-    }
+    });
     p.checkQuiet("range");
-    pair.report(state);
 }
 
 const std::vector<bench::Figure> kFigures = {

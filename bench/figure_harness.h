@@ -56,6 +56,22 @@ private:
     std::vector<double> floor_;
 };
 
+// Runs both sides once to warm them, then times them alternately at every
+// iteration; `checkRound` fails the figure when a round's result is wrong.
+template <typename Ours, typename Floor, typename CheckRound>
+void timeFigure(benchmark::State& state, Ours&& ours, Floor&& floor, CheckRound&& checkRound) {
+    ours();
+    floor();
+    Pair pair;
+    int round = 0;
+    for (auto _ : state) {
+        const auto [oursTime, floorTime] = timeBoth(round, ours, floor);
+        checkRound();
+        pair.add(state, oursTime, floorTime);
+    }
+    pair.report(state);
+}
+
 // What the two sides of a figure count, for the times shown on stderr.
 enum class Unit { seconds, bytes };
 
