@@ -173,7 +173,8 @@ void EmailTab::attach(Tables& tables, MainWindowState& state, const Globals& glo
     };
     editor->afterDelete = [this] { tiles->reloadView(); };
     editor->connectButtons(
-        {TEAddBtn, nullptr, nullptr, nullptr, TEUndoBtn, TEIconBtn, TEPriorBtn, TENextBtn});
+        {TEAddBtn, nullptr, nullptr, nullptr, TEUndoBtn, nullptr, TEPriorBtn, TENextBtn});
+    connect(TEIconBtn, &QToolButton::clicked, this, &EmailTab::TEIconBtnClick);
     connect(TEDelBtn, &QToolButton::clicked, this, &EmailTab::TEDelBtnClick);
     connect(TEEditBtn, &QToolButton::clicked, this, &EmailTab::TEEditBtnClick);
     connect(TESaveBtn, &QToolButton::clicked, this, &EmailTab::TESaveBtnClick);
@@ -316,6 +317,13 @@ void EmailTab::TESaveBtnClick() {
     }
     // The tile shows what was saved.
     tiles->reloadView();
+}
+
+void EmailTab::TEIconBtnClick() {
+    editor->chooseIcon();
+    // The tile shows the picture chosen.
+    if (emailsOpen() && tables_->ClientDataSet6.state() == Table::State::Browsing)
+        tiles->reloadView();
 }
 
 void EmailTab::TEDelBtnClick() {

@@ -61,6 +61,7 @@ public:
     void TEEditBtnClick();
     void TESaveBtnClick();
     void TEDelBtnClick();
+    void TEIconBtnClick();
 
     EmailTiles* tiles = nullptr;
     FieldBinding* binding = nullptr;

@@ -496,3 +496,24 @@ TEST_F(EmailTest, AFolderStoredElsewhereJoinsTheFolderViewWithoutLosingItsEmails
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EmailTest, APictureChosenWithTheIconButtonIsStoredAndShownOnTheTile) {
+    writeEmails({{"ann@example.com", "A"}});
+    startEmail();
+    prompter().files = {QStringLiteral("  /home/ann/Pictures/ann.png ")};
+    tab().TEIconBtn->click();
+    EXPECT_EQ(emails().state(), Table::State::Browsing);
+    EXPECT_EQ(emails().text(QStringLiteral("IconPath")),
+              QStringLiteral("/home/ann/Pictures/ann.png"));
+    EXPECT_EQ(pictures(), QStringList{QStringLiteral("ann.png")});
+
+    // Cancelling the choice gives the e-mail back the picture of its kind.
+    prompter().files = {QString()};
+    tab().TEIconBtn->click();
+    EXPECT_EQ(emails().text(QStringLiteral("IconPath")), QString());
+    EXPECT_EQ(pictures(), QStringList{QFileInfo(program->globals.ICONEMLR_FILE).fileName()});
+}
+
+} // namespace
