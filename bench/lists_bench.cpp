@@ -32,7 +32,6 @@ namespace {
 using namespace linkvale;
 using bench::check;
 using bench::secondsOf;
-using bench::timeBoth;
 
 constexpr int kSmallLists = 10;
 
@@ -149,24 +148,16 @@ void scheduleFigure(benchmark::State& state) {
             });
         });
     };
-    ours();
-    floor();
-
-    bench::Pair pair;
-    int round = 0;
-    for (auto _ : state) {
-        const auto [oursTime, floorTime] = timeBoth(round, ours, floor);
+    bench::timeFigure(state, ours, floor, [&] {
         check(schedule.entries().size() == static_cast<std::size_t>(lists.recordCount()),
               "schedule: an entry per list");
         int spent = 0;
         for (const ListSchedule::Entry& entry : schedule.entries())
             spent += entry.name.isEmpty() ? 1 : 0;
         check(spent > 5, "schedule: the lists due at 8:00 AM were not spent");
-        pair.add(state, oursTime, floorTime);
-    }
+    });
     check(read > 0, "schedule: the floor read nothing");
     program.checkQuiet("schedule");
-    pair.report(state);
 }
 
 void memberTilesFigure(benchmark::State& state) {
@@ -207,19 +198,11 @@ void memberTilesFigure(benchmark::State& state) {
     };
     int bigNext = 0;
     int smallNext = 0;
-    clicks(big, bigNext);
-    clicks(small, smallNext);
-
-    bench::Pair pair;
-    int round = 0;
-    for (auto _ : state) {
-        const auto [oursTime, floorTime] = timeBoth(
-            round, [&] { return clicks(big, bigNext); }, [&] { return clicks(small, smallNext); });
-        pair.add(state, oursTime, floorTime);
-    }
+    bench::timeFigure(
+        state, [&] { return clicks(big, bigNext); }, [&] { return clicks(small, smallNext); },
+        [] {});
     big.checkQuiet("member tiles");
     small.checkQuiet("member tiles");
-    pair.report(state);
 }
 
 const std::vector<bench::Figure> kFigures = {

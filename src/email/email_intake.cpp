@@ -23,17 +23,23 @@ void EmailIntake::DropEMailUrls(const DroppedLinks& links) {
             tellNothingDropped();
         return;
     }
+    bool added = false;
     for (const QString& address : std::as_const(addresses)) {
         if (EMailUrlExists(address))
             continue;
         try {
             AddEMailUrl(address);
+            added = true;
         } catch (const TableError& e) {
             // The next address is still tried.
             if (reportError)
                 reportError(e.message());
         }
     }
+    // The tiles are loaded once for the whole drop; the last e-mail stored
+    // waits in edit mode.
+    if (added && showNewEmail)
+        showNewEmail();
 }
 
 bool EmailIntake::EMailUrlExists(const QString& address) const {
@@ -77,8 +83,6 @@ void EmailIntake::AddEMailUrl(const QString& address) {
             emails_.cancel();
         throw;
     }
-    if (showNewEmail)
-        showNewEmail();
 }
 
 } // namespace linkvale

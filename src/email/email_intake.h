@@ -24,8 +24,8 @@ public:
     // the record's folder step takes it from, and gives it as parent and
     // name: both empty at the top level and outside the folder view.
     std::function<std::pair<QString, QString>()> chooseShownFolder;
-    // Run after each e-mail is stored, with it current: the tiles show it and
-    // it is put into edit mode for the prompts to be pasted over.
+    // Run after a drop stored e-mails, with the last one current: the tiles
+    // show them and it is put into edit mode for the prompts to be pasted over.
     std::function<void()> showNewEmail;
     // A drop that carried no address.
     std::function<void()> tellNothingDropped;

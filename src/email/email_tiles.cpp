@@ -5,7 +5,6 @@
 #include "store/record_rules.h"
 #include "tiles/field_binding.h"
 #include "tiles/kept_record.h"
-#include "tiles/record_browser.h"
 #include "tiles/tile_adding.h"
 
 #include <QMenu>

@@ -1,6 +1,6 @@
 #include "tiles/folder_tile_lists.h"
 
-#include "tiles/record_browser.h"
+#include "tiles/tile_adding.h"
 #include "tiles/tile_list.h"
 
 namespace linkvale {

@@ -5,9 +5,7 @@
 #include "tiles/kept_record.h"
 
 #include <QComboBox>
-#include <QDateTime>
 #include <QListWidget>
-#include <QLocale>
 #include <QMenu>
 #include <QToolButton>
 
@@ -36,32 +34,6 @@ const ModeLayout* layoutOf(const QString& mode) {
 }
 
 } // namespace
-
-void addFolderTiles(TileList& list, TileListKind kind, const Table& folders, const QString& parent,
-                    const QString& kinds, const QString& icon, bool withDate) {
-    if (!folders.isOpen())
-        return;
-    const int parentField = folders.fieldIndex(QStringLiteral("ParentFldr"));
-    const int folderField = folders.fieldIndex(QStringLiteral("Folder"));
-    const int kindField = folders.fieldIndex(QStringLiteral("BookOrEMail"));
-    const int dateField = folders.fieldIndex(QStringLiteral("DateCreated"));
-    if (parentField < 0 || folderField < 0 || kindField < 0)
-        return;
-    folders.forEachRecord([&](const Table::RecordView& folder) {
-        const QString kindLetter = folder.text(kindField);
-        if (folder.text(parentField) != parent || kindLetter.isEmpty() ||
-            !kinds.contains(kindLetter))
-            return;
-        QString date;
-        if (withDate && dateField >= 0) {
-            const QVariant created = folder.field(dateField);
-            date = created.typeId() == QMetaType::QDateTime
-                       ? QLocale::system().toString(created.toDateTime(), QLocale::ShortFormat)
-                       : created.toString();
-        }
-        AddTile(list, kind, false, date, folder.text(folderField), icon);
-    });
-}
 
 RecordBrowser::RecordBrowser(TileList& list, RecordTileShape shape, TileSettings settings,
                              QObject* parent)

@@ -37,12 +37,6 @@ struct TileSettings {
     std::function<QString()> separator;              // " / " between parent and folder
 };
 
-// Folder tiles of one level of the folder table: the folders whose parent is
-// `parent` and whose kind is one of `kinds`, walked without moving the folder
-// table's cursor (a folder being added on the Internet tab stays pending).
-void addFolderTiles(TileList& list, TileListKind kind, const Table& folders, const QString& parent,
-                    const QString& kinds, const QString& icon, bool withDate);
-
 // The tile browser of a record tab: its view mode, current folder and folder
 // stack, the loaders that fill its tile list, the sort menu and the clicks.
 class RecordBrowser : public QObject {

@@ -1,5 +1,8 @@
 #include "tiles/tile_adding.h"
 
+#include <QDateTime>
+#include <QLocale>
+
 namespace linkvale {
 
 QString fileBadge(const QString& fileName) {
@@ -47,6 +50,32 @@ void AddTile(TileList& list, TileListKind kind, bool detail, const QString& firs
 
 void addReturnTile(TileList& list, TileListKind kind, const QString& arrowUpIcon) {
     AddTile(list, kind, false, QString(), QStringLiteral("Return"), arrowUpIcon);
+}
+
+void addFolderTiles(TileList& list, TileListKind kind, const Table& folders, const QString& parent,
+                    const QString& kinds, const QString& icon, bool withDate) {
+    if (!folders.isOpen())
+        return;
+    const int parentField = folders.fieldIndex(QStringLiteral("ParentFldr"));
+    const int folderField = folders.fieldIndex(QStringLiteral("Folder"));
+    const int kindField = folders.fieldIndex(QStringLiteral("BookOrEMail"));
+    const int dateField = folders.fieldIndex(QStringLiteral("DateCreated"));
+    if (parentField < 0 || folderField < 0 || kindField < 0)
+        return;
+    folders.forEachRecord([&](const Table::RecordView& folder) {
+        const QString kindLetter = folder.text(kindField);
+        if (folder.text(parentField) != parent || kindLetter.isEmpty() ||
+            !kinds.contains(kindLetter))
+            return;
+        QString date;
+        if (withDate && dateField >= 0) {
+            const QVariant created = folder.field(dateField);
+            date = created.typeId() == QMetaType::QDateTime
+                       ? QLocale::system().toString(created.toDateTime(), QLocale::ShortFormat)
+                       : created.toString();
+        }
+        AddTile(list, kind, false, date, folder.text(folderField), icon);
+    });
 }
 
 } // namespace linkvale

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/table.h"
 #include "tiles/tile_list.h"
 
 namespace linkvale {
@@ -29,5 +30,11 @@ void addReturnTile(TileList& list, TileListKind kind, const QString& arrowUpIcon
 
 // The badge of a file tile: its extension in upper case, with the dot.
 QString fileBadge(const QString& fileName);
+
+// Folder tiles of one level of the folder table: the folders whose parent is
+// `parent` and whose kind is one of `kinds`, walked without moving the folder
+// table's cursor (a folder being added on the Internet tab stays pending).
+void addFolderTiles(TileList& list, TileListKind kind, const Table& folders, const QString& parent,
+                    const QString& kinds, const QString& icon, bool withDate);
 
 } // namespace linkvale

@@ -77,14 +77,7 @@ protected:
     Table& emails() { return tables().ClientDataSet6; }
     QDate today() { return program->timers.now().date(); }
 
-    void chooseSort(const QString& entry) {
-        for (QAction* action : view().sortMenu()->actions())
-            if (action->text() == entry) {
-                action->trigger();
-                return;
-            }
-        ADD_FAILURE() << "no menu entry " << entry.toStdString();
-    }
+    void chooseSort(const QString& entry) { chooseEntry(*view().sortMenu(), entry); }
     void chooseKind(const QString& kind) {
         tab().CMBDATATYP->setCurrentIndex(tab().CMBDATATYP->findText(kind));
     }

@@ -76,14 +76,7 @@ protected:
         ASSERT_TRUE(listTable().locate(QStringLiteral("ListName"), listName))
             << listName.toStdString();
     }
-    void chooseSort(const QString& entry) {
-        for (QAction* action : tab().tiles->sortMenu()->actions())
-            if (action->text() == entry) {
-                action->trigger();
-                return;
-            }
-        ADD_FAILURE() << "no menu entry " << entry.toStdString();
-    }
+    void chooseSort(const QString& entry) { chooseEntry(*tab().tiles->sortMenu(), entry); }
     QString runPicture() { return tab().TLRunBtn->property("picture").toString(); }
 };
 

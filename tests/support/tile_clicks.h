@@ -31,15 +31,20 @@ inline void click(TileList& list, const QString& caption) {
                   << captions(list).join(QStringLiteral(", ")).toStdString();
 }
 
-// Chooses an entry of a tab's sort menu, as the user would.
-inline void choose(RecordBrowser& browser, const QString& entry) {
-    for (QAction* action : browser.sortMenu()->actions()) {
+// Chooses an entry of a menu by its text, as the user would.
+inline void chooseEntry(const QMenu& menu, const QString& entry) {
+    for (QAction* action : menu.actions()) {
         if (action->text() == entry) {
             action->trigger();
             return;
         }
     }
     ADD_FAILURE() << "no menu entry " << entry.toStdString();
+}
+
+// Chooses an entry of a tab's sort menu, as the user would.
+inline void choose(RecordBrowser& browser, const QString& entry) {
+    chooseEntry(*browser.sortMenu(), entry);
 }
 
 } // namespace linkvale::testing
