@@ -231,9 +231,9 @@ void TLinkvale1::buildStatusBar() {
 }
 
 void TLinkvale1::buildRooms() {
-    context_ = std::unique_ptr<RoomContext>(
-        new RoomContext{tables_, globals_, state_, pickLists_, folderTiles_, session_.steps,
-                        session_.openers(), prompter_, *progress_, pages_, *this, timers_});
+    context_ = std::unique_ptr<RoomContext>(new RoomContext{
+        tables_, globals_, state_, pickLists_, folderTiles_, session_.steps, session_.openers(),
+        prompter_, *progress_, pages_, fetcher_, *this, timers_});
     bookmarksRoom_ = new BookmarksRoom(*context_, *TabItem1, *TabItem2, this);
     passwordsRoom_ = new PasswordsRoom(*context_, *TabItem3, *bookmarksRoom_->addresses, this);
     listsRoom_ = new ListsRoom(*context_, *TabItem4, *bookmarksRoom_->addresses, this);

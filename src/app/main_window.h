@@ -2,6 +2,7 @@
 
 #include "app/options_keeper.h"
 #include "app/user_session.h"
+#include "platform/http_page_fetcher.h"
 #include "platform/page_opener.h"
 #include "platform/progress_reporter.h"
 #include "platform/prompter.h"
@@ -168,6 +169,7 @@ private:
     Globals& globals_;
     Prompter& prompter_;
     PageOpener& pages_;
+    HttpPageFetcher fetcher_;
     QtTimerSource timers_;
     MainWindowState state_;
     Tables tables_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/page_fetcher.h"
 #include "platform/page_opener.h"
 #include "platform/progress_reporter.h"
 #include "platform/prompter.h"
@@ -55,6 +56,7 @@ struct RoomContext {
     Prompter& prompter;
     ProgressReporter& progress;
     PageOpener& pages;
+    PageFetcher& fetcher;
     ProgramWindow& program;
     TimerSource& timers;
 };

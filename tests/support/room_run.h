@@ -11,6 +11,7 @@
 #include "passwords/password_file_windows.h"
 #include "passwords/passwords_room.h"
 #include "passwords/passwords_tab.h"
+#include "platform/http_page_fetcher.h"
 #include "platform/progress_reporter.h"
 #include "qt_printers.h"
 #include "recording_page_opener.h"
@@ -113,6 +114,7 @@ public:
     ScriptedPrompter prompter;
     QuietProgress progress;
     RecordingPageOpener pages;
+    HttpPageFetcher fetcher;
     InternetTab internet{pickLists};
     BookmarksTab bookmarks{pickLists};
     PasswordsTab passwords{pickLists};
@@ -120,8 +122,8 @@ public:
     EmailTab email{pickLists};
     RecordingProgramWindow window{pages};
     ManualTimers timers;
-    RoomContext context{tables,  globals,  state,    pickLists, folderTiles, steps,
-                        openers, prompter, progress, pages,     window,      timers};
+    RoomContext context{tables,   globals,  state, pickLists, folderTiles, steps, openers,
+                        prompter, progress, pages, fetcher,   window,      timers};
     // The password files' windows, built after the main window as the program does.
     TImpPswd1 importPasswords{prompter, &window.widget()};
     TExpPswd1 exportPasswords{prompter, &window.widget()};
