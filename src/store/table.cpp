@@ -104,6 +104,20 @@ void Table::save() {
     modified_ = false;
 }
 
+void Table::saveCopy(const QString& path) {
+    requireOpen("copy");
+    checkBrowseMode();
+    // A record change cut short leaves a journal beside the file; only the
+    // table's own records are known to be whole then.
+    const bool fileInStep = !modified_ && fileIdentity_.exists() &&
+                            fileIdentity_ == fileIdentityOf(fileName_) &&
+                            !QFileInfo::exists(fileName_ + QStringLiteral("-journal"));
+    if (fileInStep)
+        TableFile::copy(fileName_, path);
+    else
+        TableFile::write(path, fields_, rows_, nextId_);
+}
+
 void Table::close() {
     if (!open_)
         return;
@@ -588,6 +602,18 @@ void Table::deleteRecord() {
     notifyListeners();
     if (failure)
         std::rethrow_exception(failure);
+}
+
+void Table::deleteAll() {
+    requireOpen("delete every record");
+    cancel();
+    rows_.clear();
+    rowIds_.clear();
+    orders_.clear();
+    buildActiveOrder();
+    rebuildView();
+    modified_ = true;
+    first();
 }
 
 void Table::writeChange(Change change, std::uint32_t row, std::int64_t rowId, bool fileWasInStep) {

@@ -54,6 +54,11 @@ public:
     // Writes the table when it has changes not yet in its file, then lets the
     // records go. A table whose write fails stays open, its records kept.
     void close();
+    // Writes every record, whatever the filter, into another file (a copy
+    // kept apart), replacing that file in one step; the table and its own
+    // file stay as they are. A table whose file holds every record already is
+    // copied file for file.
+    void saveCopy(const QString& path);
     bool isOpen() const { return open_; }
     // True when the table has changes its file does not hold yet: posts of a
     // bulk change, or a write that failed.
@@ -95,6 +100,9 @@ public:
     void post();
     void cancel();
     void deleteRecord();
+    // Deletes every record, whatever the filter, in one change that stays in
+    // memory until the next save() (or close()) writes the empty table.
+    void deleteAll();
 
     // --- fields of the current (or pending) record ---
     const QList<FieldDef>& fields() const { return fields_; }

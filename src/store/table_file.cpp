@@ -54,6 +54,31 @@ void syncFile(const QString& path, int flags) {
     ::close(fd);
 }
 
+// A file that is not ours is never overwritten.
+void refuseForeignTarget(const QString& path) {
+    if (QFileInfo(path).isDir())
+        throw TableError(
+            QStringLiteral("Cannot save the table file \"%1\": it is a folder.").arg(path));
+    if (QFileInfo::exists(path) && !TableFile::looksLikeTableFile(path))
+        throw TableError(QStringLiteral("Linkvale will not overwrite \"%1\": it is not a Linkvale "
+                                        "table file.")
+                             .arg(path));
+}
+
+// Renames a complete, flushed file over the path, so the path holds either
+// the old file or the new one whatever happens meanwhile.
+void moveIntoPlace(const QString& temporary, const QString& path) {
+    syncFile(temporary, O_RDONLY);
+    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) !=
+        0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(temporary);
+        throw TableError(
+            QStringLiteral("Cannot save the table file \"%1\": %2.").arg(path, reason));
+    }
+    syncFile(QFileInfo(path).absolutePath(), O_RDONLY | O_DIRECTORY);
+}
+
 } // namespace
 
 bool TableFile::looksLikeTableFile(const QString& path) {
@@ -155,11 +180,7 @@ TableFileContents TableFile::read(const QString& path) {
 
 FileIdentity TableFile::write(const QString& path, const QList<FieldDef>& fields,
                               const std::vector<PackedRecord>& records, std::int64_t nextId) {
-    const QFileInfo target(path);
-    if (target.exists() && !looksLikeTableFile(path))
-        throw TableError(QStringLiteral("Linkvale will not overwrite \"%1\": it is not a Linkvale "
-                                        "table file.")
-                             .arg(path));
+    refuseForeignTarget(path);
     const QString temporary = path + QStringLiteral(".saving");
     const QString purpose = QStringLiteral("save the table file");
     QFile::remove(temporary);
@@ -223,16 +244,25 @@ FileIdentity TableFile::write(const QString& path, const QList<FieldDef>& fields
         throw;
     }
 
-    syncFile(temporary, O_RDONLY);
-    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) !=
-        0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(temporary);
-        throw TableError(
-            QStringLiteral("Cannot save the table file \"%1\": %2.").arg(path, reason));
-    }
-    syncFile(QFileInfo(path).absolutePath(), O_RDONLY | O_DIRECTORY);
+    moveIntoPlace(temporary, path);
     return fileIdentityOf(path);
+}
+
+void TableFile::copy(const QString& from, const QString& to) {
+    if (!looksLikeTableFile(from))
+        refuseRead(from, QStringLiteral("it is not a Linkvale table file"));
+    refuseForeignTarget(to);
+    const QString temporary = to + QStringLiteral(".saving");
+    QFile::remove(temporary);
+    QFile source(from);
+    // The copy takes the source's mode, which is its owner's alone.
+    if (!source.copy(temporary)) {
+        const QString reason = source.errorString();
+        QFile::remove(temporary);
+        throw TableError(QStringLiteral("Cannot copy the table file \"%1\" to \"%2\": %3.")
+                             .arg(from, to, reason));
+    }
+    moveIntoPlace(temporary, to);
 }
 
 } // namespace linkvale

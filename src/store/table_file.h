@@ -55,6 +55,13 @@ TableFileContents read(const QString& path);
 FileIdentity write(const QString& path, const QList<FieldDef>& fields,
                    const std::vector<PackedRecord>& records, std::int64_t nextId);
 
+// Copies a table file of ours to another path in one step, the way write()
+// replaces a file: the copy is made beside the target, flushed to disk and
+// renamed over it. Throws TableError naming the file when the source is not
+// a table file of ours, the target holds a file that is not ours, or the copy
+// cannot be written.
+void copy(const QString& from, const QString& to);
+
 // True when the path holds a file that carries our mark; a cheap header check.
 bool looksLikeTableFile(const QString& path);
 

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/prompter.h"
+#include "store/tables.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace linkvale {
+
+// The folder of a file chosen in a file dialog: the text before its last
+// separator, or the whole text when it has none.
+QString folderOfChosenFile(const QString& chosen, const QString& separator);
+
+// One table of a backup set: its file in the backup folder, the table object,
+// and the file the table lives in.
+struct BackupEntry {
+    QString backupName; // e.g. "Urls.CDS"
+    Table* table = nullptr;
+    QString liveFile;
+};
+
+// Where the tables of the signed-on user are kept.
+struct BackupPaths {
+    QString ROOTPATH;     // the program folder: the user table
+    QString CURRENT_PATH; // the user's data folder: every other table
+    QString FILE_DELIM;
+};
+
+// The thirteen tables a backup holds, in the order they are written. The page
+// analyses travel as "EMailCfg.CDS" and come back into their own file.
+QList<BackupEntry> backupEntries(Tables& tables, const BackupPaths& paths);
+
+// Copies the signed-on user's tables into a backup folder and back. Both ways
+// every file is first written beside its target and only renamed into place
+// once every file of the set is complete, so a failure part way leaves every
+// target (backup or live table) as it was and is reported naming the file.
+class TableBackup {
+public:
+    TableBackup(Tables& tables, Prompter& prompter, BackupPaths paths);
+
+    // Writes every open table, all its records whatever its filter, into the
+    // folder; an existing backup file is replaced only when the user says so.
+    void backUp(const QString& folder);
+
+    // Replaces each table whose backup file the folder holds (and whose live
+    // file the user agrees to replace). Every backup file is checked to be a
+    // readable table file with the table's fields before any table is
+    // touched. The replaced tables are closed while their files change and
+    // then handed to `reopen`, which opens them again. Returns how many
+    // tables were restored.
+    int restore(const QString& folder, const std::function<void(QList<Table*>)>& reopen);
+
+private:
+    bool agreesToReplace(const QString& file);
+
+    Tables& tables_;
+    Prompter& prompter_;
+    BackupPaths paths_;
+};
+
+} // namespace linkvale

@@ -1,0 +1,256 @@
+#include "backup_fixture.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace linkvale;
+using namespace linkvale::testing;
+
+namespace {
+
+QString replaceQuestion(const QString& file) {
+    return QStringLiteral("File: ") + file +
+           QStringLiteral(" AlreadyExists. Do you want to Replace the File ?");
+}
+
+// Makes a folder unwritable, even for the superuser (whom a folder's mode
+// does not stop) by marking it immutable; undone by calling it with false.
+bool setUnwritable(const QString& folder, bool unwritable) {
+    const QByteArray path = QFile::encodeName(folder);
+    ::chmod(path.constData(), unwritable ? 0500 : 0700);
+    if (::geteuid() != 0)
+        return true;
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = unwritable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+}
+
+class BackupRestoreTest : public BackupTest {
+protected:
+    void SetUp() override {
+        writeFolders({{"", "Travel", "B"}});
+        writeBookmarks({{"Root page", "https://root.example.com/"},
+                        {"Trains", "https://trains.example.com/", "", "Travel"}});
+        writePasswords({{"Bank", "https://bank.example.com/"}});
+        startPage();
+        ASSERT_TRUE(backups.isValid());
+    }
+    QString backupFile(const char* name) const { return backups.filePath(QLatin1String(name)); }
+
+    QTemporaryDir backups;
+};
+
+TEST_F(BackupRestoreTest, BackingUpTwiceAsksForEachFileAndNoKeepsTheOldBackup) {
+    // Only the Travel folder's bookmark passes the tab's filter; the backup holds both.
+    urls().setFilter(QStringLiteral("[Folder] = 'Travel'"));
+    ASSERT_EQ(urls().recordCount(), 1);
+    backUpTo(backups.path());
+    EXPECT_TRUE(prompter().questions.isEmpty());
+    EXPECT_TRUE(prompter().errors.isEmpty()) << prompter().errors.join(u'\n').toStdString();
+    ASSERT_EQ(prompter().chosenFiles.size(), 1);
+    EXPECT_EQ(prompter().chosenFiles[0].title, "Save Linkvale's Database Tables");
+    EXPECT_EQ(prompter().chosenFiles[0].filter, "CDS Files |*.CDS");
+    EXPECT_EQ(prompter().chosenFiles[0].proposed, "Backup");
+    EXPECT_TRUE(prompter().chosenFiles[0].toSave);
+    EXPECT_EQ(page->WKFOLDER, backups.path());
+    EXPECT_FALSE(page->Panel1->isVisible());
+    EXPECT_EQ(page->Label10->text(), "Copying Files");
+
+    const QMap<QString, QByteArray> first = filesIn(backups.path());
+    // A table that is not open (the attachments, here) has no backup file.
+    ASSERT_FALSE(tables().ClientDataSet9.isOpen());
+    QStringList names;
+    for (const BackupEntry& entry : openEntries())
+        names.append(entry.backupName);
+    names.sort();
+    EXPECT_EQ(names.size(), entries().size() - 1);
+    EXPECT_EQ(first.keys(), names);
+    for (const BackupEntry& entry : openEntries()) {
+        SCOPED_TRACE(entry.backupName.toStdString());
+        QStringList written =
+            recordsIn(backups.filePath(entry.backupName), TableDefinitions::urls());
+        QStringList held = recordsOf(*entry.table);
+        written.sort();
+        held.sort();
+        EXPECT_EQ(written, held);
+    }
+    EXPECT_EQ(recordsIn(backupFile("Urls.CDS"), TableDefinitions::urls()).size(), 2);
+
+    // A change since, then a second backup answered No for every file.
+    addRecord(urls(), QStringLiteral("new"));
+    prompter().answers.assign(openEntries().size(), false);
+    backUpTo(backups.path());
+    QStringList asked;
+    for (const BackupEntry& entry : openEntries())
+        asked.append(replaceQuestion(backups.path() + QLatin1Char('/') + entry.backupName));
+    EXPECT_EQ(prompter().questions, asked);
+    EXPECT_EQ(prompter().defaultNo, asked) << "replacing a file must default to No";
+    EXPECT_EQ(filesIn(backups.path()), first);
+    EXPECT_EQ(prompter().chosenFiles.last().proposed, backups.path() + QStringLiteral("/Backup"));
+
+    // Yes for the bookmarks alone replaces that file alone.
+    prompter().answers.assign(openEntries().size(), false);
+    prompter().answers[1] = true;
+    backUpTo(backups.path());
+    const QMap<QString, QByteArray> third = filesIn(backups.path());
+    for (const QString& name : first.keys())
+        EXPECT_EQ(third.value(name) == first.value(name), name != QStringLiteral("Urls.CDS"))
+            << name.toStdString();
+    EXPECT_EQ(recordsIn(backupFile("Urls.CDS"), TableDefinitions::urls()).size(), 3);
+}
+
+TEST_F(BackupRestoreTest, AFolderHoldingOnlyTheBookmarksRestoresOnlyTheBookmarks) {
+    backUpTo(backups.path());
+    for (const QString& name : filesIn(backups.path()).keys())
+        if (name != QStringLiteral("Urls.CDS"))
+            QFile::remove(backups.filePath(name));
+    addRecord(urls(), QStringLiteral("dropped"));
+    addRecord(tables().ClientDataSet3, QStringLiteral("kept"));
+    const QStringList passwordsBefore = recordsOf(tables().ClientDataSet3);
+
+    restoreFrom(backups.path());
+    EXPECT_EQ(prompter().questions,
+              QStringList{replaceQuestion(userPath() + QStringLiteral("/Urls.cds"))});
+    EXPECT_EQ(prompter().chosenFiles.last().filter, "CDS Files|*.CDS");
+    EXPECT_TRUE(prompter().errors.isEmpty()) << prompter().errors.join(u'\n').toStdString();
+    EXPECT_EQ(urls().countWhere(QString()), 2);
+    EXPECT_EQ(recordsOf(tables().ClientDataSet3), passwordsBefore);
+    EXPECT_TRUE(urls().isOpen());
+    EXPECT_FALSE(captions(*bookmarks().tileList()).contains(QStringLiteral("dropped1")));
+    EXPECT_TRUE(captions(*bookmarks().tileList()).contains(QStringLiteral("Root page")));
+
+    // The restored table is the one in memory: the next change is written on
+    // top of it, not on top of the records it replaced.
+    addRecord(urls(), QStringLiteral("later"));
+    const QStringList stored = recordsIn(userFile("Urls.cds"), TableDefinitions::urls());
+    EXPECT_EQ(stored.size(), 3);
+    EXPECT_EQ(stored.filter(QStringLiteral("dropped")).size(), 0);
+}
+
+TEST_F(BackupRestoreTest, EveryTableComesBackFromABackupThePageAnalysesIncluded) {
+    for (const BackupEntry& entry : openEntries())
+        addRecord(*entry.table, QStringLiteral("kept"));
+    QMap<QString, QStringList> before;
+    for (const BackupEntry& entry : openEntries())
+        before.insert(entry.backupName, recordsOf(*entry.table));
+    backUpTo(backups.path());
+    for (const BackupEntry& entry : openEntries())
+        addRecord(*entry.table, QStringLiteral("dropped"));
+
+    restoreFrom(backups.path());
+    EXPECT_EQ(prompter().questions.size(), openEntries().size());
+    EXPECT_TRUE(prompter().errors.isEmpty()) << prompter().errors.join(u'\n').toStdString();
+    for (const BackupEntry& entry : openEntries()) {
+        SCOPED_TRACE(entry.backupName.toStdString());
+        EXPECT_TRUE(entry.table->isOpen());
+        EXPECT_EQ(recordsOf(*entry.table), before.value(entry.backupName));
+        EXPECT_EQ(entry.table->fileName(), entry.liveFile);
+    }
+    EXPECT_EQ(recordsIn(userFile("PagAnyls.cds"), TableDefinitions::pageAnalyses()),
+              before.value(QStringLiteral("EMailCfg.CDS")));
+    EXPECT_FALSE(QFileInfo::exists(userFile("EMailCfg.cds")));
+    EXPECT_FALSE(QFileInfo::exists(userFile("EMailCfg.CDS")));
+}
+
+TEST_F(BackupRestoreTest, CancellingTheFileDialogDoesNothing) {
+    for (QRadioButton* utility : {page->RDBACKREST1, page->RDBACKREST2}) {
+        const QMap<QString, QByteArray> live = liveFiles();
+        run(utility);
+        EXPECT_EQ(liveFiles(), live);
+        EXPECT_TRUE(filesIn(backups.path()).isEmpty());
+        EXPECT_TRUE(page->WKFOLDER.isEmpty());
+    }
+}
+
+// A backup that cannot be written, or a restore from a damaged or foreign
+// file, names the file and leaves every live table, and every backup file,
+// byte for byte as it was.
+TEST_F(BackupRestoreTest, AFailingFileIsNamedAndNothingIsHalfReplaced) {
+    backUpTo(backups.path());
+    const QMap<QString, QByteArray> backup = filesIn(backups.path());
+    addRecord(urls(), QStringLiteral("newer"));
+    const QMap<QString, QByteArray> live = liveFiles();
+    const QStringList bookmarks = recordsOf(urls());
+
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> prepare; // given the folder used
+        bool restoring;
+        const char* named; // the file the message names
+        const char* says;
+    };
+    const QList<Case> cases{
+        {"a backup into a read-only folder",
+         [](const QString& folder) { ASSERT_TRUE(setUnwritable(folder, true)); }, false,
+         "Users.CDS", "no file in"},
+        {"a backup where a folder has a table's name",
+         [](const QString& folder) { QDir(folder).mkdir(QStringLiteral("Passwords.CDS")); }, false,
+         "Passwords.CDS", "a folder has that name"},
+        {"a restore with a damaged file",
+         [](const QString& folder) {
+             QFile file(folder + QStringLiteral("/Passwords.CDS"));
+             if (file.open(QIODevice::ReadWrite))
+                 file.resize(file.size() / 3);
+         },
+         true, "Passwords.CDS", "Nothing was restored"},
+        {"a restore with another program's file",
+         [](const QString& folder) {
+             QFile file(folder + QStringLiteral("/Group.CDS"));
+             if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                 file.write("GroupName,Description\nWork,Work things\n");
+         },
+         true, "Group.CDS", "not a Linkvale table file"},
+        {"a restore with a table file of another table",
+         [](const QString& folder) {
+             QFile::remove(folder + QStringLiteral("/Search.CDS"));
+             QFile::copy(folder + QStringLiteral("/Urls.CDS"),
+                         folder + QStringLiteral("/Search.CDS"));
+         },
+         true, "Search.CDS", "has no field \"SearchURL\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir scratch;
+        const QString folder = scratch.path();
+        for (auto file = backup.begin(); file != backup.end(); ++file) {
+            QFile copy(QDir(folder).filePath(file.key()));
+            ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+            copy.write(file.value());
+            copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+        if (!c.restoring)
+            for (const QString& name : backup.keys())
+                QFile::remove(QDir(folder).filePath(name));
+        c.prepare(folder);
+        const QMap<QString, QByteArray> before = filesIn(folder);
+        prompter().errors.clear();
+        if (c.restoring)
+            restoreFrom(folder);
+        else
+            backUpTo(folder);
+        setUnwritable(folder, false);
+
+        ASSERT_EQ(prompter().errors.size(), 1);
+        const QString message = prompter().errors[0];
+        EXPECT_TRUE(message.contains(folder + QLatin1Char('/') + QLatin1String(c.named)))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(QLatin1String(c.says))) << message.toStdString();
+        EXPECT_EQ(liveFiles(), live);
+        EXPECT_EQ(filesIn(folder), before);
+        EXPECT_EQ(recordsOf(urls()), bookmarks);
+    }
+}
+
+} // namespace
