@@ -7,7 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMap>
+#include <QRadioButton>
 #include <QTableWidget>
 
 #include <memory>

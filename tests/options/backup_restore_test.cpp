@@ -116,7 +116,15 @@ TEST_F(BackupRestoreTest, AFolderHoldingOnlyTheBookmarksRestoresOnlyTheBookmarks
     for (const QString& name : filesIn(backups.path()).keys())
         if (name != QStringLiteral("Urls.CDS"))
             QFile::remove(backups.filePath(name));
-    addRecord(urls(), QStringLiteral("dropped"));
+    {
+        const SkippingRules skipping(state().records);
+        urls().append();
+        urls().setField(QStringLiteral("LocationName"), QStringLiteral("Dropped"));
+        urls().setField(QStringLiteral("URL"), QStringLiteral("https://dropped.example.com/"));
+        urls().post();
+    }
+    program->openers.OpenDataFile13(); // the tiles show it
+    ASSERT_TRUE(captions(*bookmarks().tileList()).contains(QStringLiteral("Dropped")));
     addRecord(tables().ClientDataSet3, QStringLiteral("kept"));
     const QStringList passwordsBefore = recordsOf(tables().ClientDataSet3);
 
@@ -128,7 +136,7 @@ TEST_F(BackupRestoreTest, AFolderHoldingOnlyTheBookmarksRestoresOnlyTheBookmarks
     EXPECT_EQ(urls().countWhere(QString()), 2);
     EXPECT_EQ(recordsOf(tables().ClientDataSet3), passwordsBefore);
     EXPECT_TRUE(urls().isOpen());
-    EXPECT_FALSE(captions(*bookmarks().tileList()).contains(QStringLiteral("dropped1")));
+    EXPECT_FALSE(captions(*bookmarks().tileList()).contains(QStringLiteral("Dropped")));
     EXPECT_TRUE(captions(*bookmarks().tileList()).contains(QStringLiteral("Root page")));
 
     // The restored table is the one in memory: the next change is written on
@@ -136,7 +144,7 @@ TEST_F(BackupRestoreTest, AFolderHoldingOnlyTheBookmarksRestoresOnlyTheBookmarks
     addRecord(urls(), QStringLiteral("later"));
     const QStringList stored = recordsIn(userFile("Urls.cds"), TableDefinitions::urls());
     EXPECT_EQ(stored.size(), 3);
-    EXPECT_EQ(stored.filter(QStringLiteral("dropped")).size(), 0);
+    EXPECT_EQ(stored.filter(QStringLiteral("Dropped")).size(), 0);
 }
 
 TEST_F(BackupRestoreTest, EveryTableComesBackFromABackupThePageAnalysesIncluded) {
@@ -218,7 +226,7 @@ TEST_F(BackupRestoreTest, AFailingFileIsNamedAndNothingIsHalfReplaced) {
              QFile::copy(folder + QStringLiteral("/Urls.CDS"),
                          folder + QStringLiteral("/Search.CDS"));
          },
-         true, "Search.CDS", "has no field \"SearchURL\""},
+         true, "Search.CDS", "does not hold the table Search.cds"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -85,20 +85,22 @@ TEST_F(ClearingTest, ClearingEmptiesOneTableAfterTheQuestionAndLeavesTheOthers) 
         table.setFilter(QStringLiteral("[Folder] = 'Travel'"));
         const QMap<QString, QByteArray> before = liveFiles();
         prompter().questions.clear();
+        prompter().defaultNo.clear();
         prompter().answers = {false};
-        run(page->*c.utility);
+        run((*page).*c.utility);
         EXPECT_EQ(prompter().defaultNo, QStringList{QString::fromLatin1(c.question)});
         EXPECT_EQ(liveFiles(), before) << "No cleared something";
 
-        run(page->*c.utility);
+        run((*page).*c.utility);
         EXPECT_TRUE(recordsIn(userFile(c.file), c.definition()).isEmpty());
         EXPECT_TRUE(table.isOpen());
         EXPECT_EQ(table.countWhere(QString()), 0);
         EXPECT_TRUE(table.filter().isEmpty());
         QMap<QString, QByteArray> after = liveFiles();
         for (auto file = before.begin(); file != before.end(); ++file)
-            if (file.key() != QLatin1String(c.file))
+            if (file.key() != QLatin1String(c.file)) {
                 EXPECT_EQ(after.value(file.key()), file.value()) << file.key().toStdString();
+            }
     }
     EXPECT_FALSE(captions(*bookmarks().tileList()).contains(QStringLiteral("Root page")));
     EXPECT_TRUE(captions(*bookmarks().tileList()).contains(QStringLiteral("Travel")));
@@ -165,7 +167,7 @@ protected:
     // A table file of the previous version; fields it has but ours lack are
     // added to it.
     void writeOld(const char* file, TableDefinition definition,
-                  const QList<QList<std::pair<const char*, const char*>>>& rows) {
+                  const QList<QList<std::pair<const char*, QString>>>& rows) {
         for (const auto& row : rows)
             for (const auto& [name, value] : row)
                 if (fieldIndex(definition.fields, QLatin1String(name)) < 0)
@@ -176,7 +178,7 @@ protected:
         for (const auto& row : rows) {
             table.append();
             for (const auto& [name, value] : row)
-                table.setField(QLatin1String(name), QString::fromUtf8(value));
+                table.setField(QLatin1String(name), value);
             table.post();
         }
         table.save();
