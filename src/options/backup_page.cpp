@@ -133,32 +133,35 @@ auto showCopying(QWidget& panel) {
 
 } // namespace
 
-void BackupPage::backUp() {
-    const QString chosen =
-        chooseInFolder(QStringLiteral("Save Linkvale's Database Tables"),
-                       QStringLiteral("CDS Files |*.CDS"), QStringLiteral("Backup"), true);
+bool BackupPage::chooseBackupFolder(const QString& title, const QString& filter,
+                                    const QString& name, bool toSave) {
+    const QString chosen = chooseInFolder(title, filter, name, toSave);
     if (chosen.isEmpty())
-        return;
+        return false;
     WKFOLDER = folderOf(chosen);
-    const auto copying = showCopying(*Panel1);
-    TableBackup(
+    return true;
+}
+
+TableBackup BackupPage::tableBackup() {
+    return TableBackup(
         context_.tables, context_.prompter,
-        {context_.globals.ROOTPATH, context_.globals.CURRENT_PATH, context_.state.FILE_DELIM})
-        .backUp(WKFOLDER);
+        {context_.globals.ROOTPATH, context_.globals.CURRENT_PATH, context_.state.FILE_DELIM});
+}
+
+void BackupPage::backUp() {
+    if (!chooseBackupFolder(QStringLiteral("Save Linkvale's Database Tables"),
+                            QStringLiteral("CDS Files |*.CDS"), QStringLiteral("Backup"), true))
+        return;
+    const auto copying = showCopying(*Panel1);
+    tableBackup().backUp(WKFOLDER);
 }
 
 void BackupPage::restore() {
-    const QString chosen =
-        chooseInFolder(QStringLiteral("Restore Linkvale's Database Tables"),
-                       QStringLiteral("CDS Files|*.CDS"), QStringLiteral("Restore"), false);
-    if (chosen.isEmpty())
+    if (!chooseBackupFolder(QStringLiteral("Restore Linkvale's Database Tables"),
+                            QStringLiteral("CDS Files|*.CDS"), QStringLiteral("Restore"), false))
         return;
-    WKFOLDER = folderOf(chosen);
     const auto copying = showCopying(*Panel1);
-    TableBackup(
-        context_.tables, context_.prompter,
-        {context_.globals.ROOTPATH, context_.globals.CURRENT_PATH, context_.state.FILE_DELIM})
-        .restore(WKFOLDER, [this](const QList<Table*>& tables) { reopen(tables); });
+    tableBackup().restore(WKFOLDER, [this](const QList<Table*>& tables) { reopen(tables); });
 }
 
 void BackupPage::reopen(const QList<Table*>& tables) {

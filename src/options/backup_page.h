@@ -1,5 +1,6 @@
 #pragma once
 
+#include "options/table_backup.h"
 #include "tiles/room_context.h"
 
 #include <QWidget>
@@ -60,6 +61,10 @@ private:
     QString chooseInFolder(const QString& title, const QString& filter, const QString& name,
                            bool toSave);
     QString folderOf(const QString& chosen) const;
+    // Sets WKFOLDER to the folder of the file chosen; false when cancelled.
+    bool chooseBackupFolder(const QString& title, const QString& filter, const QString& name,
+                            bool toSave);
+    TableBackup tableBackup();
 
     RoomContext& context_;
     std::function<QString()> fromAddress_;
