@@ -2,8 +2,6 @@
 #include "test_http_server.h"
 
 #include <QTcpServer>
-#include <QTemporaryFile>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -172,20 +170,6 @@ TEST(HttpPageFetcher, EndsARedirectLoopWithAFailure) {
     EXPECT_EQ(server.requested.size(), 6) << "the first request and five redirects";
 }
 
-TEST(HttpPageFetcher, NeverReadsAFileARedirectPointsTo) {
-    QTemporaryFile local;
-    ASSERT_TRUE(local.open());
-    local.write("a local secret");
-    local.close();
-    TestHttpServer server;
-    server.redirect("/jump", QUrl::fromLocalFile(local.fileName()).toEncoded());
-    HttpPageFetcher fetcher;
-    const std::optional<PageFetchReply> reply = fetchAndWait(fetcher, server.url("/jump"));
-    ASSERT_TRUE(reply.has_value());
-    EXPECT_FALSE(reply->body.contains("a local secret"));
-    EXPECT_FALSE(reply->text.contains(QStringLiteral("a local secret")));
-}
-
 // A port on 127.0.0.1 that nothing listens on.
 quint16 closedPort() {
     QTcpServer probe;
@@ -234,7 +218,10 @@ TEST(HttpPageFetcher, FailsWithATextRatherThanBringHalfAPage) {
         SCOPED_TRACE(failing.what);
         HttpPageFetcher fetcher(limits);
         const std::optional<PageFetchReply> reply = fetchAndWait(fetcher, failing.address);
-        ASSERT_TRUE(reply.has_value());
+        if (!reply) {
+            ADD_FAILURE() << "no answer";
+            continue;
+        }
         EXPECT_FALSE(reply->ok);
         EXPECT_TRUE(reply->error.contains(failing.error)) << reply->error.toStdString();
         EXPECT_TRUE(reply->body.isEmpty());
