@@ -81,6 +81,21 @@ private:
     quint16 port_ = 0;
 };
 
+// True once the response holds its head and as many bytes of body as the
+// head's Content-Length says.
+bool wholeResponse(const QByteArray& response) {
+    const qsizetype headEnd = response.indexOf("\r\n\r\n");
+    if (headEnd < 0)
+        return false;
+    static const QByteArray field = "\r\nContent-Length: ";
+    const qsizetype at = response.indexOf(field);
+    if (at < 0 || at > headEnd)
+        return false;
+    const qsizetype from = at + field.size();
+    const qint64 length = response.mid(from, response.indexOf("\r\n", from) - from).toLongLong();
+    return response.size() >= headEnd + 4 + length;
+}
+
 void fetchFigure(benchmark::State& state) {
     const QByteArray page = onePage();
     const QString expectedText = QString::fromUtf8(page);
@@ -109,10 +124,9 @@ void fetchFigure(benchmark::State& state) {
             check(socket.waitForConnected(5000), "fetch: the floor could not connect");
             socket.write(request);
             received.clear();
-            // The server closes the connection after the body.
-            while (socket.waitForReadyRead(5000))
+            // As the client does, the body ends after its Content-Length.
+            while (!wholeResponse(received) && socket.waitForReadyRead(5000))
                 received += socket.readAll();
-            received += socket.readAll();
         });
     };
     bench::timeFigure(state, ours, floor, [&] {
