@@ -1,4 +1,5 @@
 #include "platform/page_address.h"
+#include "qt_printers.h"
 
 #include <gtest/gtest.h>
 

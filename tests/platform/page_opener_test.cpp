@@ -1,4 +1,5 @@
 #include "platform/page_opener.h"
+#include "qt_printers.h"
 
 #include <QDesktopServices>
 #include <QObject>
