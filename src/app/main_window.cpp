@@ -19,6 +19,7 @@
 #include "options/options_window.h"
 #include "passwords/passwords_room.h"
 #include "passwords/passwords_tab.h"
+#include "platform/page_address.h"
 #include "state/program_start.h"
 #include "store/options_record.h"
 #include "store/table_error.h"
@@ -377,6 +378,12 @@ void TLinkvale1::applyLook() {
 }
 
 void TLinkvale1::RunBrowser(const QString& url) {
+    // Refused before the do-not-reload boxes, which keep only opened pages.
+    if (!url.trimmed().isEmpty() && !openablePage(url)) {
+        prompter_.warning(notOpenedWarning(url));
+        showStatus(notOpenedStatus(url));
+        return;
+    }
     if (optionsWindow_ != nullptr) {
         QStringList opened = optionsWindow_->noReloadEntries();
         if (CheckNoReload(opened, url) > 0)

@@ -1,51 +1,193 @@
 #include "platform/http_page_fetcher.h"
 
+#include "platform/page_charset.h"
+
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QObject>
 #include <QUrl>
 
 namespace linkvale {
 
-HttpPageFetcher::HttpPageFetcher() = default;
+namespace {
+
+QString sizeText(qint64 bytes) {
+    constexpr qint64 kKilobyte = 1024;
+    constexpr qint64 kMegabyte = 1024 * kKilobyte;
+    if (bytes >= kMegabyte && bytes % kMegabyte == 0)
+        return QStringLiteral("%1 MB").arg(bytes / kMegabyte);
+    if (bytes >= kKilobyte && bytes % kKilobyte == 0)
+        return QStringLiteral("%1 KB").arg(bytes / kKilobyte);
+    return QStringLiteral("%1 bytes").arg(bytes);
+}
+
+QString secondsText(std::chrono::milliseconds time) {
+    return QString::number(static_cast<double>(time.count()) / 1000.0);
+}
+
+// The errors a reply carries only because of its HTTP status (404, 500 ...):
+// the error page itself came whole.
+bool onlyTheStatus(QNetworkReply::NetworkError error) {
+    const int code = static_cast<int>(error);
+    return (code >= QNetworkReply::ContentAccessDenied &&
+            code <= QNetworkReply::UnknownContentError) ||
+           (code >= QNetworkReply::InternalServerError &&
+            code <= QNetworkReply::UnknownServerError) ||
+           error == QNetworkReply::ProtocolInvalidOperationError ||
+           error == QNetworkReply::ProxyAuthenticationRequiredError;
+}
+
+bool isWebAddress(const QUrl& url) {
+    const QString scheme = url.scheme();
+    return url.isValid() && !url.host().isEmpty() &&
+           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+} // namespace
+
+HttpPageFetcher::HttpPageFetcher(Limits limits) : limits_(limits) {
+    deadline_.setSingleShot(true);
+    QObject::connect(&deadline_, &QTimer::timeout, &receiver_, [this] { timedOut(); });
+}
 
 HttpPageFetcher::~HttpPageFetcher() {
     if (running_ != nullptr) {
-        running_->disconnect();
+        QObject::disconnect(running_, nullptr, &receiver_, nullptr);
         running_->abort();
     }
 }
 
 bool HttpPageFetcher::busy() const {
-    return running_ != nullptr;
+    return busy_;
 }
 
 bool HttpPageFetcher::fetch(const QString& address, Done done) {
     if (busy())
         return false;
+    busy_ = true;
     done_ = std::move(done);
-    QNetworkRequest request{QUrl(address)};
+    address_ = address;
+    body_.clear();
+    failure_.clear();
+    const QUrl url(address);
+    if (!isWebAddress(url)) {
+        PageFetchReply refused;
+        refused.error =
+            QStringLiteral("\"%1\" is not a web address: only http and https pages are fetched.")
+                .arg(address);
+        refused.finalAddress = address;
+        answer(refused);
+        return true;
+    }
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(limits_.maximumRedirects);
     running_ = manager_.get(request);
     QNetworkReply* reply = running_;
-    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply] { finish(reply); });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &receiver_,
+                     [this] { checkDeclaredSize(); });
+    QObject::connect(reply, &QNetworkReply::readyRead, &receiver_, [this] { readArrived(); });
+    QObject::connect(reply, &QNetworkReply::finished, &receiver_, [this] { finish(); });
+    deadline_.start(limits_.timeout);
     return true;
 }
 
-void HttpPageFetcher::finish(QNetworkReply* reply) {
-    PageFetchReply result;
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    result.status = status.isValid() ? status.toInt() : 0;
-    result.body = reply->readAll();
-    result.ok = result.status != 0;
-    result.error = result.ok ? QString() : reply->errorString();
-    result.text = QString::fromUtf8(result.body);
-    result.finalAddress = reply->url().toString();
-    reply->deleteLater();
+QString HttpPageFetcher::tooLarge() const {
+    return QStringLiteral("The page at %1 is larger than %2, the most that is fetched.")
+        .arg(address_, sizeText(limits_.sizeLimit));
+}
+
+void HttpPageFetcher::checkDeclaredSize() {
+    if (running_ == nullptr)
+        return;
+    const QVariant length = running_->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > limits_.sizeLimit)
+        abortWith(tooLarge());
+}
+
+void HttpPageFetcher::readArrived() {
+    if (running_ == nullptr || !failure_.isEmpty())
+        return;
+    body_ += running_->readAll();
+    if (body_.size() > limits_.sizeLimit)
+        abortWith(tooLarge());
+}
+
+void HttpPageFetcher::timedOut() {
+    if (running_ == nullptr)
+        return;
+    const bool answered = running_->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    abortWith(answered ? QStringLiteral("%1 did not send the whole page within %2 seconds.")
+                             .arg(address_, secondsText(limits_.timeout))
+                       : QStringLiteral("%1 did not answer within %2 seconds.")
+                             .arg(address_, secondsText(limits_.timeout)));
+}
+
+void HttpPageFetcher::abortWith(const QString& failure) {
+    if (!failure_.isEmpty())
+        return;
+    failure_ = failure;
+    // From the event loop, after what the reply has already queued for
+    // itself (a hang-up the server sent meanwhile); it ends in finish().
+    QMetaObject::invokeMethod(
+        &receiver_,
+        [this] {
+            if (running_ != nullptr)
+                running_->abort();
+        },
+        Qt::QueuedConnection);
+}
+
+void HttpPageFetcher::finish() {
+    QNetworkReply* reply = running_;
+    if (reply == nullptr)
+        return;
     running_ = nullptr;
-    Done done = std::move(done_);
-    done_ = nullptr;
-    if (done)
-        done(result);
+    deadline_.stop();
+    QObject::disconnect(reply, nullptr, &receiver_, nullptr);
+    reply->deleteLater();
+
+    if (failure_.isEmpty()) {
+        body_ += reply->readAll();
+        if (body_.size() > limits_.sizeLimit)
+            failure_ = tooLarge();
+    }
+    PageFetchReply result;
+    result.finalAddress = reply->url().toString();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QNetworkReply::NetworkError error = reply->error();
+    if (failure_.isEmpty() && status.isValid() &&
+        (error == QNetworkReply::NoError || onlyTheStatus(error))) {
+        result.ok = true;
+        result.status = status.toInt();
+        result.text = decodePage(body_, reply->rawHeader("Content-Type"));
+        result.body = std::move(body_);
+    } else if (!failure_.isEmpty()) {
+        result.error = failure_;
+    } else if (error == QNetworkReply::TooManyRedirectsError) {
+        result.error =
+            QStringLiteral("%1 was redirected more than %2 times, so it was not fetched: "
+                           "its redirects may go round in a loop.")
+                .arg(address_)
+                .arg(limits_.maximumRedirects);
+    } else {
+        result.error = reply->errorString();
+    }
+    body_.clear();
+    answer(result);
+}
+
+void HttpPageFetcher::answer(const PageFetchReply& result) {
+    QMetaObject::invokeMethod(
+        &receiver_,
+        [this, result] {
+            busy_ = false;
+            Done done = std::move(done_);
+            done_ = nullptr;
+            if (done)
+                done(result);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace linkvale

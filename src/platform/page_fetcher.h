@@ -8,7 +8,8 @@
 namespace linkvale {
 
 // What a GET brought back. A response of any status is a page (an error page
-// is kept like any other); only a request that got no response fails.
+// is kept like any other); a request that got no whole response fails, and
+// then only `error` and `finalAddress` are set: never half a page.
 struct PageFetchReply {
     bool ok = false;
     int status = 0;       // the HTTP status, 0 without a response
@@ -27,6 +28,7 @@ public:
     // Starts a GET of the address as given. False, and `done` never runs,
     // while another request is still running.
     virtual bool fetch(const QString& address, Done done) = 0;
+    // True from a fetch until its `done` has been called.
     virtual bool busy() const = 0;
 };
 

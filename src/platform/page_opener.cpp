@@ -1,12 +1,16 @@
 #include "platform/page_opener.h"
 
+#include "platform/page_address.h"
+
 #include <QDesktopServices>
-#include <QUrl>
 
 namespace linkvale {
 
 void DesktopPageOpener::open(const QString& url) {
-    QDesktopServices::openUrl(QUrl::fromUserInput(url));
+    // The window refuses such addresses with a message first; this is the
+    // last line, so that nothing else reaches the desktop either.
+    if (const std::optional<QUrl> page = openablePage(url))
+        QDesktopServices::openUrl(*page);
 }
 
 } // namespace linkvale

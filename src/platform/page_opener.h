@@ -11,6 +11,8 @@ public:
     virtual void open(const QString& url) = 0;
 };
 
+// Hands the page to the desktop; an address of a kind the program does not
+// open (see openablePage) is not handed over at all.
 class DesktopPageOpener : public PageOpener {
 public:
     void open(const QString& url) override;

@@ -1,15 +1,20 @@
 #include "platform/http_page_fetcher.h"
 #include "test_http_server.h"
 
+#include <QTcpServer>
+
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 namespace linkvale {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::TestHttpServer;
 using testing::waitUntil;
+using Behaviour = TestHttpServer::Behaviour;
 
 // Fetches an address and waits for the answer.
 std::optional<PageFetchReply> fetchAndWait(PageFetcher& fetcher, const QString& address) {
@@ -38,14 +43,223 @@ TEST(HttpPageFetcher, BringsBackThePageAndRefusesASecondRequestWhileBusy) {
     EXPECT_FALSE(fetcher.busy());
 }
 
+TEST(HttpPageFetcher, AsksForThePathAndQueryAsGiven) {
+    TestHttpServer server;
+    server.page("/find?q=a%20b&page=2", "<html>found</html>");
+    HttpPageFetcher fetcher;
+    const std::optional<PageFetchReply> reply =
+        fetchAndWait(fetcher, server.url("/find?q=a%20b&page=2"));
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_EQ(reply->text, QStringLiteral("<html>found</html>"));
+    EXPECT_TRUE(server.lastRequest.startsWith("GET /find?q=a%20b&page=2 HTTP/1.1\r\n"))
+        << server.lastRequest.toStdString();
+}
+
 TEST(HttpPageFetcher, KeepsAnErrorPageAsAPage) {
     TestHttpServer server;
+    server.on("/broken", {500, "text/html", "<html>Server trouble</html>", {}, Behaviour::Answer});
     HttpPageFetcher fetcher;
-    const std::optional<PageFetchReply> reply = fetchAndWait(fetcher, server.url("/missing"));
+    const struct {
+        QByteArray path;
+        int status;
+        QString text;
+    } cases[] = {
+        {"/missing", 404, QStringLiteral("<html><title>Not Found</title></html>")},
+        {"/broken", 500, QStringLiteral("<html>Server trouble</html>")},
+    };
+    for (const auto& page : cases) {
+        SCOPED_TRACE(page.path.toStdString());
+        const std::optional<PageFetchReply> reply = fetchAndWait(fetcher, server.url(page.path));
+        ASSERT_TRUE(reply.has_value());
+        EXPECT_TRUE(reply->ok) << reply->error.toStdString();
+        EXPECT_EQ(reply->status, page.status);
+        EXPECT_EQ(reply->text, page.text);
+    }
+}
+
+TEST(HttpPageFetcher, DecodesThePageInTheCharacterSetItDeclares) {
+    const struct {
+        const char* what;
+        QByteArray contentType;
+        QByteArray body;
+        QString text;
+    } cases[] = {
+        {"Latin-1 in the header, read as its Windows superset", "text/html; charset=ISO-8859-1",
+         "<p>caf\xe9 \x93quoted\x94</p>", QStringLiteral(u"<p>café \u201cquoted\u201d</p>")},
+        {"Latin-1 only in a meta tag", "text/html",
+         "<html><head><meta charset=\"iso-8859-1\"></head><body>caf\xe9</body></html>",
+         QStringLiteral(
+             u"<html><head><meta charset=\"iso-8859-1\"></head><body>café</body></html>")},
+        {"Cyrillic in an http-equiv meta tag", "text/html",
+         "<meta http-equiv=\"Content-Type\" content=\"text/html; "
+         "charset=windows-1251\">\xcf\xf0\xe8",
+         QStringLiteral(u"<meta http-equiv=\"Content-Type\" content=\"text/html; "
+                        u"charset=windows-1251\">\u041f\u0440\u0438")},
+        {"the header wins over the meta tag", "text/html; charset=utf-8",
+         "<meta charset=\"iso-8859-1\">caf\xc3\xa9",
+         QStringLiteral(u"<meta charset=\"iso-8859-1\">café")},
+        {"an unknown character set is read as UTF-8", "text/html; charset=x-no-such-set",
+         "caf\xc3\xa9", QStringLiteral(u"café")},
+        {"nothing declared is read as UTF-8", "text/html", "caf\xc3\xa9", QStringLiteral(u"café")},
+    };
+    TestHttpServer server;
+    HttpPageFetcher fetcher;
+    for (const auto& page : cases) {
+        SCOPED_TRACE(page.what);
+        server.on("/page", {200, page.contentType, page.body, {}, Behaviour::Answer});
+        const std::optional<PageFetchReply> reply = fetchAndWait(fetcher, server.url("/page"));
+        ASSERT_TRUE(reply.has_value());
+        EXPECT_EQ(reply->text, page.text);
+        EXPECT_EQ(reply->body, page.body);
+    }
+}
+
+TEST(HttpPageFetcher, BringsBinaryBodiesBackByteForByte) {
+    QByteArray everyByte;
+    for (int i = 0; i < 256; ++i)
+        everyByte.append(static_cast<char>(i));
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + everyByte;
+    const struct {
+        QByteArray contentType;
+        QByteArray body;
+    } cases[] = {
+        {"image/png", png}, {"text/html; charset=utf-8", everyByte + everyByte}, // not valid UTF-8
+    };
+    TestHttpServer server;
+    HttpPageFetcher fetcher;
+    for (const auto& file : cases) {
+        SCOPED_TRACE(file.contentType.toStdString());
+        server.on("/file", {200, file.contentType, file.body, {}, Behaviour::Answer});
+        const std::optional<PageFetchReply> reply = fetchAndWait(fetcher, server.url("/file"));
+        ASSERT_TRUE(reply.has_value());
+        EXPECT_TRUE(reply->ok) << reply->error.toStdString();
+        EXPECT_EQ(reply->body, file.body);
+        EXPECT_TRUE(reply->text.contains(QChar::ReplacementCharacter));
+    }
+}
+
+TEST(HttpPageFetcher, FollowsRedirectsToWhereTheyEnd) {
+    TestHttpServer server;
+    server.redirect("/old", "/moved");
+    server.redirect("/moved", server.url("/page").toUtf8());
+    server.page("/page", "<html>here</html>");
+    HttpPageFetcher fetcher;
+    const std::optional<PageFetchReply> reply = fetchAndWait(fetcher, server.url("/old"));
     ASSERT_TRUE(reply.has_value());
-    EXPECT_TRUE(reply->ok);
-    EXPECT_EQ(reply->status, 404);
-    EXPECT_TRUE(reply->text.contains(QStringLiteral("Not Found")));
+    EXPECT_TRUE(reply->ok) << reply->error.toStdString();
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_EQ(reply->text, QStringLiteral("<html>here</html>"));
+    EXPECT_EQ(reply->finalAddress, server.url("/page"));
+    EXPECT_EQ(server.requested, (QList<QByteArray>{"/old", "/moved", "/page"}));
+}
+
+TEST(HttpPageFetcher, EndsARedirectLoopWithAFailure) {
+    TestHttpServer server;
+    server.redirect("/a", "/b");
+    server.redirect("/b", "/a");
+    HttpPageFetcher::Limits limits;
+    limits.maximumRedirects = 5;
+    HttpPageFetcher fetcher(limits);
+    const std::optional<PageFetchReply> reply = fetchAndWait(fetcher, server.url("/a"));
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_FALSE(reply->ok);
+    EXPECT_EQ(reply->error,
+              server.url("/a") + QStringLiteral(" was redirected more than 5 times, so "
+                                                "it was not fetched: its redirects "
+                                                "may go round in a loop."));
+    EXPECT_EQ(server.requested.size(), 6) << "the first request and five redirects";
+}
+
+// A port on 127.0.0.1 that nothing listens on.
+quint16 closedPort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+TEST(HttpPageFetcher, FailsWithATextRatherThanBringHalfAPage) {
+    const QByteArray big(64 * 1024, 'x');
+    const QByteArray half(600, 'y');
+    TestHttpServer server;
+    server.on("/silent", {200, "text/html", half, {}, Behaviour::NeverAnswer});
+    server.on("/slow", {200, "text/html", half, {}, Behaviour::Stall, false});
+    server.on("/big", {200, "text/html", big, {}, Behaviour::Stall});
+    server.on("/big-unsaid", {200, "text/html", big, {}, Behaviour::Stall, false});
+    server.on("/big-cut", {200, "text/html", big, {}, Behaviour::CloseMidBody});
+    server.on("/cut", {200, "text/html", half, {}, Behaviour::CloseMidBody});
+    const struct {
+        const char* what;
+        QString address;
+        QString error; // a part of the failure text
+    } cases[] = {
+        {"a server that never answers", server.url("/silent"),
+         server.url("/silent") + QStringLiteral(" did not answer within 0.5 seconds.")},
+        {"a server that stops half way", server.url("/slow"),
+         QStringLiteral(" did not send the whole page within 0.5 seconds.")},
+        {"a declared body over the limit", server.url("/big"),
+         QStringLiteral("The page at %1 is larger than 1 KB").arg(server.url("/big"))},
+        {"an undeclared body over the limit", server.url("/big-unsaid"),
+         QStringLiteral("is larger than 1 KB")},
+        {"a server that closes mid-body", server.url("/cut"), QStringLiteral("closed")},
+        {"a body over the limit from a server that then hangs up", server.url("/big-cut"),
+         QStringLiteral("is larger than 1 KB")},
+        {"a closed port", QStringLiteral("http://127.0.0.1:%1/").arg(closedPort()),
+         QStringLiteral("Connection refused")},
+        {"a local file", QStringLiteral("file:///etc/hostname"),
+         QStringLiteral("only http and https pages are fetched")},
+        {"no address at all", QString(), QStringLiteral("is not a web address")},
+    };
+    HttpPageFetcher::Limits limits;
+    limits.timeout = 500ms;
+    limits.sizeLimit = 1024;
+    for (const auto& failing : cases) {
+        SCOPED_TRACE(failing.what);
+        HttpPageFetcher fetcher(limits);
+        const std::optional<PageFetchReply> reply = fetchAndWait(fetcher, failing.address);
+        if (!reply) {
+            ADD_FAILURE() << "no answer";
+            continue;
+        }
+        EXPECT_FALSE(reply->ok);
+        EXPECT_TRUE(reply->error.contains(failing.error)) << reply->error.toStdString();
+        EXPECT_TRUE(reply->body.isEmpty());
+        EXPECT_TRUE(reply->text.isEmpty());
+        EXPECT_FALSE(fetcher.busy());
+    }
+}
+
+TEST(HttpPageFetcher, MayBeDestroyedWhileARequestRuns) {
+    TestHttpServer server;
+    server.on("/slow", {200, "text/html", "<html>", {}, Behaviour::Stall, false});
+    auto fetcher = std::make_unique<HttpPageFetcher>();
+    bool called = false;
+    ASSERT_TRUE(
+        fetcher->fetch(server.url("/slow"), [&called](const PageFetchReply&) { called = true; }));
+    ASSERT_TRUE(waitUntil([&server] { return !server.requested.isEmpty(); }));
+    fetcher.reset();
+    waitUntil([] { return false; }, 200);
+    EXPECT_FALSE(called);
+}
+
+TEST(HttpPageFetcher, MayBeDestroyedOrReusedByTheAnswer) {
+    TestHttpServer server;
+    server.page("/one", "<html>one</html>");
+    server.page("/two", "<html>two</html>");
+    auto fetcher = std::make_unique<HttpPageFetcher>();
+    QStringList texts;
+    const auto second = [&](const PageFetchReply& reply) {
+        texts.append(reply.text);
+        fetcher.reset();
+    };
+    ASSERT_TRUE(fetcher->fetch(server.url("/one"), [&](const PageFetchReply& reply) {
+        texts.append(reply.text);
+        EXPECT_TRUE(fetcher->fetch(server.url("/two"), second));
+    }));
+    ASSERT_TRUE(waitUntil([&fetcher] { return fetcher == nullptr; }));
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("<html>one</html>"),
+                                  QStringLiteral("<html>two</html>")}));
 }
 
 } // namespace

@@ -21,6 +21,7 @@ public:
         Answer,       // the whole response, then the connection is closed
         NeverAnswer,  // reads the request and keeps silent
         CloseMidBody, // promises the whole body, sends half of it and hangs up
+        Stall,        // sends the head and the body, then keeps the line open in silence
     };
     struct Response {
         int status = 200;
@@ -28,6 +29,8 @@ public:
         QByteArray body;
         QList<QPair<QByteArray, QByteArray>> headers; // more header lines
         Behaviour behaviour = Behaviour::Answer;
+        // Without a Content-Length the body ends when the connection closes.
+        bool declaresLength = true;
     };
 
     TestHttpServer() {
@@ -92,7 +95,8 @@ private:
             return;
         QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\n";
         head += "Content-Type: " + response.contentType + "\r\n";
-        head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+        if (response.declaresLength)
+            head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
         head += "Connection: close\r\n";
         for (const auto& [name, value] : response.headers)
             head += name + ": " + value + "\r\n";
@@ -106,7 +110,8 @@ private:
             return;
         }
         socket->write(response.body);
-        socket->disconnectFromHost();
+        if (response.behaviour != Behaviour::Stall)
+            socket->disconnectFromHost();
     }
 
     QTcpServer server_;
