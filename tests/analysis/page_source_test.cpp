@@ -39,6 +39,14 @@ protected:
                              {"DateCreated", QStringLiteral("20240101000")}});
         writeTable("Urls.cds", TableDefinitions::urls(), bookmarkRows);
     }
+    void writePassword(const QString& name, const QString& url, const QString& memo = {}) {
+        writeTable("Passwords.cds", TableDefinitions::passwords(),
+                   {{{"URLPassName", name},
+                     {"URLPassLoct", url},
+                     {"PassMemo", memo},
+                     {"Group", QStringLiteral("Internet")},
+                     {"DateCreated", QStringLiteral("20240101000")}}});
+    }
     void startAt(const QDateTime& now = kNow) {
         start();
         state().records.now = [now] { return now; };
@@ -238,8 +246,7 @@ TEST_F(PageSourceTest, AFailedFetchLeavesTheStoredRecordsAsTheyWereAndSaysWhy) {
                  {"HTMLSource", "<title>earlier page</title>"},
                  {"DateCreated", "20240101000"},
                  {"LastUpDated", QDateTime(QDate(2024, 1, 1), QTime(1, 2, 3))}}});
-    const QByteArray passwordAddress = address.toUtf8();
-    writePasswords({{"http://kept.example/", passwordAddress.constData()}});
+    writePassword(QStringLiteral("http://kept.example/"), address);
     const QByteArray bookmarksBefore = fileBytes("Urls.cds");
     const QByteArray analysesBefore = fileBytes("PagAnyls.cds");
     const QByteArray passwordsBefore = fileBytes("Passwords.cds");
@@ -267,14 +274,10 @@ TEST_F(PageSourceTest, AFailedFetchLeavesTheStoredRecordsAsTheyWereAndSaysWhy) {
 
 TEST_F(PageSourceTest, EachPasswordFetchAppendsItsPageToTheMemo) {
     server.page("/login.html", kPage);
-    writePasswords({{"", ""}});
+    writePassword(QString(), server.url("/login.html"), QStringLiteral("my note"));
     startAt();
     Table& records = tables().ClientDataSet3;
     records.first();
-    records.edit();
-    records.setField(QStringLiteral("URLPassLoct"), server.url("/login.html"));
-    records.setField(QStringLiteral("PassMemo"), QStringLiteral("my note"));
-    records.post();
     PageSourceCapture& capture = *program->passwordsRoom->sourceCapture;
 
     fetchOn(passwords(), capture);
@@ -295,14 +298,11 @@ TEST_F(PageSourceTest, EachPasswordFetchAppendsItsPageToTheMemo) {
 
 TEST_F(PageSourceTest, APasswordPageWithoutTitleOrKeywordsWaitsInTheMemoForSaveOrUndo) {
     server.page("/bare.html", "just text");
-    writePasswords({{"Bank", ""}});
+    writePassword(QStringLiteral("Bank"), server.url("/bare.html"));
+    const QByteArray before = fileBytes("Passwords.cds");
     startAt();
     Table& records = tables().ClientDataSet3;
     records.first();
-    records.edit();
-    records.setField(QStringLiteral("URLPassLoct"), server.url("/bare.html"));
-    records.post();
-    const QByteArray before = fileBytes("Passwords.cds");
 
     fetchOn(passwords(), *program->passwordsRoom->sourceCapture);
 
