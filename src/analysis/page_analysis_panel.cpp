@@ -1,11 +1,18 @@
 #include "analysis/page_analysis_panel.h"
+
+#include "analysis/page_source_rules.h"
+#include "state/main_window_state.h"
+#include "store/table.h"
 #include "tiles/program_icons.h"
 
+#include <Qsci/qscilexerhtml.h>
+#include <Qsci/qsciscintilla.h>
+
+#include <QEvent>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -30,6 +37,22 @@ QFont sourceFont() {
     return font;
 }
 
+// Read-only, coloured as HTML, in a fixed-pitch font, neither wrapped nor folded.
+void makeSourceView(QsciScintilla& view) {
+    view.setUtf8(true);
+    auto* lexer = new QsciLexerHTML(&view);
+    const QFont font = sourceFont();
+    lexer->setDefaultFont(font);
+    lexer->setFont(font); // every style of the lexer
+    lexer->setFoldCompact(false);
+    view.setLexer(lexer);
+    view.setFont(font);
+    view.setWrapMode(QsciScintilla::WrapNone);
+    view.setFolding(QsciScintilla::NoFoldStyle);
+    view.setMarginWidth(1, 0);
+    view.setReadOnly(true);
+}
+
 } // namespace
 
 PageAnalysisPanel::PageAnalysisPanel(QWidget* parent)
@@ -42,10 +65,9 @@ PageAnalysisPanel::PageAnalysisPanel(QWidget* parent)
     AnGoBtn->setText(QStringLiteral("Find"));
     AnGoBtn->setIcon(programIcon(QStringLiteral("find")));
 
-    TMSFNCMemo1 = place<QPlainTextEdit>(QStringLiteral("TMSFNCMemo1"), QRect(48, 64, 560, 260));
-    TMSFNCMemo1->setReadOnly(true);
-    TMSFNCMemo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    TMSFNCMemo1->setFont(sourceFont());
+    TMSFNCMemo1 = place<QsciScintilla>(QStringLiteral("TMSFNCMemo1"), QRect(48, 64, 560, 260));
+    makeSourceView(*TMSFNCMemo1);
+    TMSFNCMemo1->viewport()->installEventFilter(this);
     ListBox2 = place<QListWidget>(QStringLiteral("ListBox2"), QRect(48, 330, 560, 100),
                                   QStringLiteral("Search Selection"));
 
@@ -56,7 +78,18 @@ PageAnalysisPanel::PageAnalysisPanel(QWidget* parent)
                    QStringLiteral("Click to Set Colors for this web Page Source Code."));
     BkClrHTMBtn->setEnabled(false);
 
+    connect(AnGoBtn, &QPushButton::clicked, this, &PageAnalysisPanel::AnGoBtnClick);
+    connect(TUPictBtn, &QToolButton::clicked, this, [this] {
+        if (showLinks)
+            showLinks();
+    });
     layout = [this] { LayoutPageAnalysis(); };
+}
+
+void PageAnalysisPanel::attach(Table& analyses, MainWindowState& state) {
+    analyses_ = &analyses;
+    state_ = &state;
+    analyses.addListener([this] { showCurrentAnalysis(); });
 }
 
 void PageAnalysisPanel::LayoutPageAnalysis() {
@@ -64,6 +97,68 @@ void PageAnalysisPanel::LayoutPageAnalysis() {
     ListBox2->resize(TMSFNCMemo1->width(), ListBox2->height());
     ListBox2->resize(ListBox2->width(),
                      window()->height() - (TMSFNCMemo1->y() + TMSFNCMemo1->height() + 220));
+}
+
+void PageAnalysisPanel::showCurrentAnalysis() {
+    if (analyses_ == nullptr)
+        return;
+    const Table& analyses = *analyses_;
+    // The tables close when another user signs on: the search list is theirs.
+    if (!analyses.isOpen())
+        ListBox2->clear();
+    const bool ours = analyses.hasCurrentRecord() &&
+                      analyses.field(QStringLiteral("URLRecID")).toLongLong() == state_->WKRECID;
+    showSource(ours ? analyses.text(QStringLiteral("HTMLSource")) : QString());
+}
+
+void PageAnalysisPanel::showSource(const QString& source) {
+    // The table reports every change of the record; a page of megabytes is
+    // coloured anew only when it is another page.
+    if (source == shown_)
+        return;
+    shown_ = source;
+    TMSFNCMemo1->setReadOnly(false);
+    TMSFNCMemo1->setText(source);
+    TMSFNCMemo1->setReadOnly(true);
+}
+
+QString PageAnalysisPanel::sourceText() const {
+    return TMSFNCMemo1->text();
+}
+
+void PageAnalysisPanel::AnGoBtnClick() {
+    if (state_ == nullptr)
+        return;
+    const QString text = Edit17->text();
+    const QString source = sourceText();
+    const auto found = findInSource(source, text, state_->HTM_SRCHSTRT);
+    if (!found)
+        return;
+    selectFound(source, found->position, static_cast<int>(text.size()));
+    state_->HTM_SRCHSTRT = found->nextStart;
+    ListBox2->addItem(found->listLine);
+    TMSFNCMemo1->setFirstVisibleLine(found->scrollLine);
+}
+
+void PageAnalysisPanel::selectFound(const QString& source, int position, int length) {
+    // The view counts in bytes of UTF-8.
+    const QStringView whole(source);
+    const auto start = whole.left(position - 1).toUtf8().size();
+    const auto end = start + whole.mid(position - 1, length).toUtf8().size();
+    TMSFNCMemo1->SendScintilla(QsciScintillaBase::SCI_SETSEL, static_cast<unsigned long>(start),
+                               static_cast<long>(end));
+}
+
+void PageAnalysisPanel::TMSFNCMemo1Click() {
+    if (state_ != nullptr)
+        state_->HTM_SRCHSTRT = 1;
+    ListBox2->clear();
+}
+
+bool PageAnalysisPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TMSFNCMemo1->viewport() && event->type() == QEvent::MouseButtonPress)
+        TMSFNCMemo1Click();
+    return EditingPanel::eventFilter(watched, event);
 }
 
 } // namespace linkvale

@@ -2,31 +2,64 @@
 
 #include "tiles/editing_panel.h"
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+class QsciScintilla;
 
 namespace linkvale {
 
-// The "Page Analysis" page of the BookMarks tab: a bookmark's page source,
-// a search box and the lines where the searched text was found.
+class Table;
+struct MainWindowState;
+
+// The "Page Analysis" page of the BookMarks tab: the page source kept for
+// the bookmark last chosen, a search through it and the lines where the
+// searched text was found.
 class PageAnalysisPanel : public EditingPanel {
     Q_OBJECT
 public:
     explicit PageAnalysisPanel(QWidget* parent = nullptr);
 
-    void LayoutPageAnalysis();
+    // Shows the page analysis records of the bookmark WKRECID names.
+    void attach(Table& analyses, MainWindowState& state);
 
-    QPlainTextEdit* TMSFNCMemo1;
+    void LayoutPageAnalysis();
+    // Shows the source of the bookmark last chosen; nothing when none was
+    // fetched for it, rather than another bookmark's page.
+    void showCurrentAnalysis();
+    // The whole text of the source view.
+    QString sourceText() const;
+
+    // Find: selects the next occurrence of Edit17's text and lists it.
+    void AnGoBtnClick();
+    // A click into the source view searches from its start again.
+    void TMSFNCMemo1Click();
+
+    // Opens the links of the page (the link extract window).
+    std::function<void()> showLinks;
+
+    QsciScintilla* TMSFNCMemo1;
     QLabel* Label39;
     QLineEdit* Edit17;
     QPushButton* AnGoBtn;
     QListWidget* ListBox2;
     QToolButton* TUPictBtn;
     QToolButton* BkClrHTMBtn;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showSource(const QString& source);
+    void selectFound(const QString& source, int position, int length);
+
+    Table* analyses_ = nullptr;
+    MainWindowState* state_ = nullptr;
+    QString shown_;
 };
 
 } // namespace linkvale

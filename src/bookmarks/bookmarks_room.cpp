@@ -1,5 +1,6 @@
 #include "bookmarks/bookmarks_room.h"
 
+#include "analysis/page_source_capture.h"
 #include "bookmark_files/bookmark_file_exchange.h"
 #include "bookmarks/add_folder_dialog.h"
 #include "bookmarks/address_intake.h"
@@ -41,6 +42,8 @@ BookmarksRoom::BookmarksRoom(RoomContext& context, InternetTab& internet, Bookma
         bookmarks_.LoadBookmarkTiles(QString());
     };
     addresses->watchBookmarkDrops(bookmarks_.dropTargets());
+    sourceCapture = new PageSourceCapture(context, SourceRecord::Bookmark, this);
+    bookmarks_.topBarRole().source.clicked = [this] { sourceCapture->capture(); };
 
     connectFavorites();
     connectBookmarkFiles();

@@ -17,6 +17,7 @@ class FavoritesExchange;
 class FavoritesView;
 class FolderTree;
 class GroupEditor;
+class PageSourceCapture;
 class InternetTab;
 class SearchEngines;
 class TAddFolder1;
@@ -46,6 +47,7 @@ public:
     std::unique_ptr<BookmarkFileExchange> bookmarkFiles;
     std::unique_ptr<BookmarkFileCommands> bookmarkFileCommands;
     AddressIntake* addresses;
+    PageSourceCapture* sourceCapture;
 
 private:
     void connectFavorites();

@@ -161,6 +161,7 @@ void BookmarksTab::attach(Tables& tables, MainWindowState& state, Globals& globa
     state_ = &state;
     globals_ = &globals;
     Table& urls = tables.ClientDataSet2;
+    Panel5->attach(tables.ClientDataSet11, state);
 
     RecordTileShape shape;
     shape.parentField = QStringLiteral("ParentFldr");
@@ -282,6 +283,7 @@ void BookmarksTab::bookmarkChosen() {
     Table& analyses = tables_->ClientDataSet11;
     if (analyses.isOpen())
         analyses.locate(QStringLiteral("URLRecID"), state_->WKRECID);
+    Panel5->showCurrentAnalysis();
     // The bookmark clicked is the one the top bar's Add button takes, even
     // when it was current already and so its address box did not change.
     EditURLChange();

@@ -1,5 +1,6 @@
 #include "email/email_room.h"
 
+#include "analysis/page_source_capture.h"
 #include "bookmarks/address_intake.h"
 #include "bookmarks/url_drop_target.h"
 #include "email/email_intake.h"
@@ -15,6 +16,8 @@ EmailRoom::EmailRoom(RoomContext& context, EmailTab& tab, AddressIntake& address
     tab_.tiles->openPage = [&context](const QString& url) { context.program.RunBrowser(url); };
     addresses.watchBookmarkDrops(tab_.bookmarkDropTargets());
     context.steps.SelectEmailRootFolder = [this] { tab_.SelectEmailRootFolder(); };
+    sourceCapture = new PageSourceCapture(context, SourceRecord::Email, this);
+    tab_.topBarRole().source.clicked = [this] { sourceCapture->capture(); };
     connectIntake();
     registerFolderTiles();
     buildRangeWindow();

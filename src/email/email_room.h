@@ -11,6 +11,7 @@ namespace linkvale {
 class AddressIntake;
 class EmailIntake;
 class EmailTab;
+class PageSourceCapture;
 class TEMailRng1;
 class UrlDropTarget;
 
@@ -27,6 +28,8 @@ public:
     EmailIntake& intake() { return *intake_; }
     // "Select EMail Range for Display", built once and shown from the sort menu.
     TEMailRng1& rangeWindow() { return *rangeWindow_; }
+
+    PageSourceCapture* sourceCapture;
 
 private:
     void connectIntake();

@@ -1,5 +1,6 @@
 #include "passwords/passwords_room.h"
 
+#include "analysis/page_source_capture.h"
 #include "bookmarks/address_intake.h"
 #include "passwords/password_file_windows.h"
 #include "passwords/password_files.h"
@@ -29,6 +30,8 @@ PasswordsRoom::PasswordsRoom(RoomContext& context, PasswordsTab& tab, AddressInt
     TopBarRole& role = tab_.topBarRole();
     role.importButton.clicked = [this] { showWindow(importWindow_); };
     role.exportButton.clicked = [this] { showWindow(exportWindow_); };
+    sourceCapture = new PageSourceCapture(context, SourceRecord::Password, this);
+    role.source.clicked = [this] { sourceCapture->capture(); };
 
     connectPasswordFiles();
     registerFolderTiles();

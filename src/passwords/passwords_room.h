@@ -9,6 +9,7 @@
 namespace linkvale {
 
 class AddressIntake;
+class PageSourceCapture;
 class PasswordFileWindow;
 class PasswordFiles;
 class PasswordsTab;
@@ -28,6 +29,7 @@ public:
     void attachWindows(TImpPswd1* importWindow, TExpPswd1* exportWindow);
 
     std::unique_ptr<PasswordFiles> passwordFiles;
+    PageSourceCapture* sourceCapture;
 
 private:
     void connectPasswordFiles();

@@ -4,6 +4,8 @@
 #include "shared_choices.h"
 #include "tiles/editing_panel.h"
 
+#include <Qsci/qsciscintilla.h>
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
