@@ -138,8 +138,10 @@ def roles(window, panel, text, accent, top, options):
     r["scroll_hover"] = mix(r["scroll"], accent, 0.5)
     r["fill"] = fill_for(accent)
     r["on_fill"] = on(r["fill"])
-    r["fill_hover"] = mix(r["fill"], on(r["fill"]), 0.08)
-    r["fill_pressed"] = mix(r["fill"], towards if dark else "#000000", 0.12)
+    # Hovered and pressed, the fill moves away from its text, never towards it.
+    away = "#000000" if r["on_fill"] == "#FFFFFF" else "#FFFFFF"
+    r["fill_hover"] = mix(r["fill"], away, 0.1)
+    r["fill_pressed"] = mix(r["fill"], away, 0.2)
     # Texts, each legible on every ground it is drawn on.
     r["text"] = legible(text, [window, panel, r["field"], r["view"], r["alt"], r["readonly"],
                                r["button"], r["button_hover"], r["tab_hover"]])
