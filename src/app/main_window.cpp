@@ -21,8 +21,10 @@
 #include "passwords/passwords_tab.h"
 #include "platform/page_address.h"
 #include "state/program_start.h"
+#include "state/style_names.h"
 #include "store/options_record.h"
 #include "store/table_error.h"
+#include "tiles/picture_tool_bar.h"
 #include "tiles/program_icons.h"
 
 #include <QApplication>
@@ -46,15 +48,11 @@ namespace linkvale {
 
 namespace {
 
-QToolButton* topBarButton(QToolBar* bar, const QString& name, const QString& text,
-                          const QString& icon, const QString& hint) {
-    auto* button = new QToolButton(bar);
-    button->setObjectName(name);
+QToolButton* topBarButton(PictureToolBar* bar, const QString& name, const QString& text,
+                          const QString& picture, const QString& hint) {
+    QToolButton* button = bar->addPictureButton(name, picture, hint);
     button->setText(text);
-    button->setIcon(programIcon(icon));
-    button->setToolTip(hint);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    bar->addWidget(button);
     return button;
 }
 
@@ -78,9 +76,9 @@ void showMenuEntries(QToolButton* button, const QList<TopBarMenuEntry>& entries)
 
 // The top bar is never squeezed: the window keeps room for every button with
 // its whole caption, so none is cut short or hidden behind the bar's arrow.
-class TopBarWithRoom : public QToolBar {
+class TopBarWithRoom : public PictureToolBar {
 public:
-    using QToolBar::QToolBar;
+    using PictureToolBar::PictureToolBar;
     QSize minimumSizeHint() const override {
         return {sizeHint().width(), QToolBar::minimumSizeHint().height()};
     }
@@ -118,7 +116,10 @@ TLinkvale1::TLinkvale1(Globals& globals, Prompter& prompter, PageOpener& pages, 
     pickLists_.fillOpeningSteps(steps);
     steps.ReloadFolderTiles = [this] { folderTiles_.tableOpened(); };
     options_.RunBrowser = [this](const QString& url) { RunBrowser(url); };
-    options_.SetGridColor = [this] { SetGridColor(); };
+    // At sign-on the panels follow the user's style as the options list places it.
+    options_.SetGridColor = [this] {
+        SetGridColor(static_cast<int>(styleFileNames().indexOf(state_.STYLE_NAME)));
+    };
     buildRooms();
     applyLook();
 }
@@ -365,7 +366,7 @@ void TLinkvale1::clickTopBar(TopBarButtonRole TopBarRole::*button) {
 }
 
 void TLinkvale1::SetGridColor(int styleIndex) {
-    panelStyle_ = styleIndex > 16 ? QStringLiteral("pushpanel") : QStringLiteral("panelstyle");
+    panelStyle_ = panelStyleFor(styleIndex);
     applyLook();
 }
 

@@ -11,6 +11,7 @@
 #include "state/pick_lists.h"
 #include "store/tables.h"
 #include "tiles/folder_tile_lists.h"
+#include "tiles/picture_tool_bar.h"
 #include "tiles/room_context.h"
 
 #include <QHash>
@@ -81,7 +82,7 @@ public:
     TUserUpd1* buildUpdateUserWindow();
 
     // Top bar
-    QToolBar* TopBar;
+    PictureToolBar* TopBar;
     QToolButton* TNewUserBtn;
     QToolButton* TUserBtn;
     QToolButton* ImpFavBtn;

@@ -1,6 +1,6 @@
 #include "tiles/record_tab.h"
 
-#include "tiles/program_icons.h"
+#include "tiles/picture_tool_bar.h"
 #include "tiles/tile_list.h"
 
 #include <QHBoxLayout>
@@ -26,7 +26,7 @@ RecordTab::RecordTab(const QString& tileListName, int rows, int columns, QWidget
     auto* column = new QVBoxLayout(right_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    toolBar_ = new QToolBar(right_);
+    toolBar_ = new PictureToolBar(right_);
     toolBar_->setIconSize(QSize(22, 22));
     toolBar_->setMovable(false);
     column->addWidget(toolBar_);
@@ -40,13 +40,9 @@ RecordTab::RecordTab(const QString& tileListName, int rows, int columns, QWidget
 
 QToolButton* RecordTab::addToolButton(const QString& name, const QString& icon,
                                       const QString& hint) {
-    auto* button = new QToolButton(toolBar_);
-    button->setObjectName(name);
-    button->setIcon(programIcon(icon));
-    button->setToolTip(hint);
+    QToolButton* button = toolBar_->addPictureButton(name, icon, hint);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setAutoRaise(true);
-    toolBar_->addWidget(button);
     return button;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tiles/main_tab.h"
+#include "tiles/picture_tool_bar.h"
 
 #include <QList>
 #include <QWidget>
@@ -42,7 +43,7 @@ protected:
 
 private:
     TileList* tiles_;
-    QToolBar* toolBar_;
+    PictureToolBar* toolBar_;
     QSplitter* splitter_;
     QWidget* right_;
     QList<QWidget*> styledPanels_;

@@ -1,0 +1,88 @@
+#include "tiles/picture_tool_bar.h"
+
+#include "tiles/program_icons.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QPixmap>
+#include <QToolButton>
+
+namespace linkvale {
+
+namespace {
+
+// The colours every picture is drawn in: its dark strokes and its coloured ones.
+constexpr QLatin1StringView DrawnInk("#3A3F45");
+constexpr QLatin1StringView DrawnAccent("#2F6FB3");
+
+const char* const PictureProperty = "barPicture";
+
+QPixmap render(const QByteArray& drawing, QSize size) {
+    QBuffer buffer;
+    buffer.setData(drawing);
+    QImageReader reader(&buffer, "svg");
+    reader.setScaledSize(size);
+    return QPixmap::fromImage(reader.read());
+}
+
+} // namespace
+
+QIcon recolouredPicture(const QString& name, const QColor& ink, const QColor& accent, QSize size) {
+    QFile file(QStringLiteral(":/icons/") + name + QStringLiteral(".svg"));
+    if ((!ink.isValid() && !accent.isValid()) || !file.open(QIODevice::ReadOnly))
+        return programIcon(name);
+    QString drawing = QString::fromUtf8(file.readAll());
+    if (ink.isValid())
+        drawing.replace(DrawnInk, ink.name(), Qt::CaseInsensitive);
+    if (accent.isValid())
+        drawing.replace(DrawnAccent, accent.name(), Qt::CaseInsensitive);
+    const QByteArray bytes = drawing.toUtf8();
+    QIcon icon;
+    for (const QSize at : {size, size * 2})
+        icon.addPixmap(render(bytes, at));
+    return icon;
+}
+
+PictureToolBar::PictureToolBar(QWidget* parent) : QToolBar(parent) {}
+
+PictureToolBar::PictureToolBar(const QString& title, QWidget* parent) : QToolBar(title, parent) {}
+
+QToolButton* PictureToolBar::addPictureButton(const QString& name, const QString& picture,
+                                              const QString& hint) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setProperty(PictureProperty, picture);
+    button->setIcon(this->picture(picture));
+    button->setToolTip(hint);
+    addWidget(button);
+    return button;
+}
+
+void PictureToolBar::setPictureInk(const QColor& ink) {
+    if (ink == ink_)
+        return;
+    ink_ = ink;
+    repaintPictures();
+}
+
+void PictureToolBar::setPictureAccent(const QColor& accent) {
+    if (accent == accent_)
+        return;
+    accent_ = accent;
+    repaintPictures();
+}
+
+void PictureToolBar::repaintPictures() {
+    for (QToolButton* button : findChildren<QToolButton*>()) {
+        const QString name = button->property(PictureProperty).toString();
+        if (!name.isEmpty())
+            button->setIcon(picture(name));
+    }
+}
+
+QIcon PictureToolBar::picture(const QString& name) const {
+    return recolouredPicture(name, ink_, accent_, iconSize());
+}
+
+} // namespace linkvale
