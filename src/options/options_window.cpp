@@ -267,18 +267,19 @@ void TSetOptn1::FormShow() {
     CHKDSPQCKTIPS->setChecked(state.DSPQCKTPS_FLG);
     CHKRUNURL->setChecked(state.RUNBRWSR_FLG);
     CHKHORZGRID->setChecked(state.HGRIDLINES_FLG);
-    fillStoredBoxes();
+    fillStoredBoxes(readStoredBoxes());
     TabControl1->setCurrentWidget(generalTab_);
 }
 
-void TSetOptn1::fillStoredBoxes() {
-    Table& options = context_.tables.ClientDataSet10;
-    StoredOptionsBoxes stored;
+StoredOptionsBoxes TSetOptn1::readStoredBoxes() {
     try {
-        stored = readStoredOptionsBoxes(options);
+        return readStoredOptionsBoxes(context_.tables.ClientDataSet10);
     } catch (const TableError&) {
-        return; // no user signed on, or the table could not be read: nothing stored to show
+        return {}; // the table could not be read: nothing stored to show
     }
+}
+
+void TSetOptn1::fillStoredBoxes(const StoredOptionsBoxes& stored) {
     const std::pair<QLineEdit*, const std::optional<QString>*> texts[] = {
         {Edit12, &stored.startUrl},       {Edit13, &stored.startList},
         {Edit14, &stored.urlIcon},        {Edit15, &stored.passwordIcon},
@@ -292,14 +293,6 @@ void TSetOptn1::fillStoredBoxes() {
         CHKSTOPURL->setChecked(*stored.stopUrlsFromReloading);
     if (stored.runLists)
         CHKRUNLIST->setChecked(*stored.runLists);
-    // The box shows the stored starting point, not where the last search in
-    // a page's source ended: every sign-on and every search moves that one,
-    // and OK would store it in place of the user's choice. Showing it is no
-    // choice either, so the running search start stays where it is.
-    if (stored.sourceSearchStart) {
-        const QSignalBlocker quiet(SpinBox1);
-        SpinBox1->setValue(*stored.sourceSearchStart);
-    }
     // Showing the stored colours is no change of them.
     const QSignalBlocker quiet1(ColorPanel1);
     const QSignalBlocker quiet2(ColorPanel2);
@@ -312,8 +305,17 @@ void TSetOptn1::fillStoredBoxes() {
 void TSetOptn1::showSignedOnOptions() {
     Edit22->setText(context_.state.FAVORITE_PATH);
     SetListBox1();
+    const StoredOptionsBoxes stored = readStoredBoxes();
+    // The box holds the user's starting point from sign-on to sign-on and is
+    // not refilled from where the last search in a page's source ended: the
+    // sign-on and every search move that one, and OK would store it in place
+    // of the user's choice. Showing the choice does not move the search.
+    if (stored.sourceSearchStart) {
+        const QSignalBlocker quiet(SpinBox1);
+        SpinBox1->setValue(*stored.sourceSearchStart);
+    }
     if (isVisible())
-        fillStoredBoxes();
+        fillStoredBoxes(stored);
 }
 
 void TSetOptn1::SetListBox1() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "options/options_boxes.h"
 #include "store/options_record.h"
 #include "tiles/room_context.h"
 
@@ -114,7 +115,8 @@ private:
     QWidget* buildInternetTab();
     QWidget* buildIntranetTab();
     void connectImmediateSettings();
-    void fillStoredBoxes();
+    StoredOptionsBoxes readStoredBoxes();
+    void fillStoredBoxes(const StoredOptionsBoxes& stored);
     void ListBox1ItemClick();
     void chooseIcon(QLineEdit* box, const QString& title);
     void Edit22DblClick();

@@ -178,7 +178,8 @@ TEST_F(OptionsWindowTest, ImmediateSettingsActAtOnceSurviveCancelAndAreStoredOnl
     const QString group = window.CMBGROUP->itemText(window.CMBGROUP->count() - 1);
     ASSERT_NE(state().records.SETCURGROUP, group);
     choose(*window.CMBGROUP, group);
-    choose(*window.CMBPRIORITY, QStringLiteral("02-Little Value"));
+    const QString priority = window.CMBPRIORITY->itemText(1);
+    choose(*window.CMBPRIORITY, priority);
     window.ColorPanel1->setColour(QColor::fromRgba(0xFF0000FF));
     window.ColorPanel2->setColour(QColor::fromRgba(0x40FFFF00));
     window.SpinBox1->setValue(300);
@@ -187,7 +188,7 @@ TEST_F(OptionsWindowTest, ImmediateSettingsActAtOnceSurviveCancelAndAreStoredOnl
     window.CancelBtn->click();
 
     EXPECT_EQ(state().records.SETCURGROUP, group);
-    EXPECT_EQ(state().records.SETCURPRIORITY, QStringLiteral("02-Little Value"));
+    EXPECT_EQ(state().records.SETCURPRIORITY, priority);
     EXPECT_EQ(state().FOLDERTILE_CLR, 0xFF0000FFu);
     EXPECT_EQ(state().DETAILTILE_CLR, 0x40FFFF00u);
     EXPECT_EQ(state().HTM_SRCHSTRT, 300);
@@ -203,7 +204,7 @@ TEST_F(OptionsWindowTest, ImmediateSettingsActAtOnceSurviveCancelAndAreStoredOnl
     openOptions().OKBtn->click();
     const StoredRecord afterOk = storedRecord();
     EXPECT_EQ(afterOk.record.defaultGroup, group);
-    EXPECT_EQ(afterOk.record.defaultPriority, QStringLiteral("02-Little Value"));
+    EXPECT_EQ(afterOk.record.defaultPriority, priority);
     EXPECT_EQ(afterOk.record.tileColor, 0xFF0000FFu);
     EXPECT_EQ(afterOk.record.tileTextColor, 0x40FFFF00u);
     EXPECT_EQ(afterOk.record.sourceSearchStart, 300);
