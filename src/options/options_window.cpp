@@ -97,12 +97,14 @@ TSetOptn1::TSetOptn1(RoomContext& context, QWidget* parent) : QDialog(parent), c
     OKBtn = buttons.ok;
     CancelBtn = buttons.cancel;
     HelpBtn = buttons.help;
-    resize(660, 600);
+    // Wide enough for the five tabs side by side.
+    resize(780, 600);
 
     connect(OKBtn, &QPushButton::clicked, this, &TSetOptn1::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TSetOptn1::CancelBtnClick);
     connect(HelpBtn, &QPushButton::clicked, this, &TSetOptn1::HelpBtnClick);
     connectImmediateSettings();
+    SetListBox1();
 
     // FormCreate: beside the main window, below its top bar.
     if (parent != nullptr)
@@ -115,6 +117,7 @@ QWidget* TSetOptn1::buildStylesTab() {
     auto* layout = new QVBoxLayout(tab);
     ListBox1 = named(new QListWidget(tab), "ListBox1");
     ListBox1->addItems(styleFileNames());
+    ListBox1->setSpacing(1);
     for (int row = 0; row < ListBox1->count(); ++row)
         ListBox1->item(row)->setHidden(context_.state.MAC_FLG && styleHiddenOnMac(row));
     layout->addWidget(
@@ -213,6 +216,7 @@ QWidget* TSetOptn1::buildIntranetTab() {
     Edit19 = lineEdit(tab, "Edit19");
     auto* nameRow = new QFormLayout;
     nameRow->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    nameRow->setHorizontalSpacing(12);
     nameRow->addRow(QStringLiteral("Network User Name"), Edit19);
     layout->addLayout(nameRow, 0, 0, 1, 2);
     ListBox2 = named(new QListWidget(tab), "ListBox2");
