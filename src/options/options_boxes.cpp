@@ -1,29 +1,8 @@
 #include "options/options_boxes.h"
 
+#include "store/options_record.h"
+
 namespace linkvale {
-
-namespace {
-
-std::optional<QString> storedText(const Table& t, const QString& name) {
-    if (t.isNull(name))
-        return std::nullopt;
-    return t.text(name);
-}
-
-std::optional<QString> filledText(const Table& t, const QString& name) {
-    std::optional<QString> value = storedText(t, name);
-    if (value && value->isEmpty())
-        return std::nullopt;
-    return value;
-}
-
-std::optional<bool> storedFlag(const Table& t, const QString& name) {
-    if (t.isNull(name))
-        return std::nullopt;
-    return t.field(name).toBool();
-}
-
-} // namespace
 
 StoredOptionsBoxes readStoredOptionsBoxes(Table& options) {
     StoredOptionsBoxes boxes;
@@ -42,8 +21,7 @@ StoredOptionsBoxes readStoredOptionsBoxes(Table& options) {
     boxes.stopUrlsFromReloading = storedFlag(options, QStringLiteral("FillEMailTo"));
     boxes.runLists = storedFlag(options, QStringLiteral("RunList"));
     boxes.networkUserName = filledText(options, QStringLiteral("IPUserName"));
-    if (!options.isNull(QStringLiteral("NumGMails")))
-        boxes.sourceSearchStart = options.field(QStringLiteral("NumGMails")).toInt();
+    boxes.sourceSearchStart = storedNumber(options, QStringLiteral("NumGMails"));
     boxes.tileColorStored = !options.isNull(QStringLiteral("TileBkgClr"));
     boxes.tileTextColorStored = !options.isNull(QStringLiteral("TileDtlBkgClr"));
     return boxes;

@@ -52,6 +52,13 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption,
     return box;
 }
 
+// A form whose fields take the width the window gives it.
+QFormLayout* growingForm(QWidget* tab = nullptr) {
+    auto* form = new QFormLayout(tab);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    return form;
+}
+
 // A control that keeps its own width inside a form row that grows.
 QLayout* atItsWidth(QWidget* control) {
     auto* row = new QHBoxLayout;
@@ -129,8 +136,7 @@ QWidget* TSetOptn1::buildStylesTab() {
 
 QWidget* TSetOptn1::buildGeneralTab() {
     auto* tab = named(new QWidget(TabControl1), "TabItem2");
-    auto* form = new QFormLayout(tab);
-    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    QFormLayout* form = growingForm(tab);
     Edit12 = lineEdit(tab, "Edit12");
     Edit12->setAcceptDrops(true);
     Edit12->installEventFilter(this);
@@ -187,8 +193,7 @@ QWidget* TSetOptn1::buildGeneralTab() {
 
 QWidget* TSetOptn1::buildInternetTab() {
     auto* tab = named(new QWidget(TabControl1), "TabItem3");
-    auto* form = new QFormLayout(tab);
-    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    QFormLayout* form = growingForm(tab);
     Edit1 = lineEdit(tab, "Edit1");
     form->addRow(QStringLiteral("From EMail Address:"), Edit1);
     form->addRow(new QLabel(QStringLiteral("Do Not Reload Url's Listed:"), tab));
@@ -214,8 +219,7 @@ QWidget* TSetOptn1::buildIntranetTab() {
     auto* tab = named(new QWidget(TabControl1), "TabItem4");
     auto* layout = new QGridLayout(tab);
     Edit19 = lineEdit(tab, "Edit19");
-    auto* nameRow = new QFormLayout;
-    nameRow->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    QFormLayout* nameRow = growingForm();
     nameRow->setHorizontalSpacing(12);
     nameRow->addRow(QStringLiteral("Network User Name"), Edit19);
     layout->addLayout(nameRow, 0, 0, 1, 2);
