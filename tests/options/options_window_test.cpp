@@ -281,9 +281,16 @@ TEST_P(StoredStartUrlTest, TheStartupBoxShowsAStoredValueAndKeepsItsTextOtherwis
     EXPECT_EQ(window.Edit14->text(), QStringLiteral("/typed/icon.png"));
 }
 
+std::string storedStartUrlName(const ::testing::TestParamInfo<std::optional<const char*>>& param) {
+    if (!param.param)
+        return "Null";
+    return **param.param == '\0' ? "Empty" : "Address";
+}
+
 INSTANTIATE_TEST_SUITE_P(NullEmptyOrAddress, StoredStartUrlTest,
                          ::testing::Values(std::nullopt, std::optional<const char*>(""),
-                                           std::optional<const char*>("http://stored.example/")));
+                                           std::optional<const char*>("http://stored.example/")),
+                         storedStartUrlName);
 
 TEST_F(OptionsWindowTest, SigningOnAnotherUserShowsThatUsersOptionsInTheOpenWindow) {
     TSetOptn1& window = openOptions();
