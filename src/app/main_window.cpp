@@ -116,10 +116,7 @@ TLinkvale1::TLinkvale1(Globals& globals, Prompter& prompter, PageOpener& pages, 
     pickLists_.fillOpeningSteps(steps);
     steps.ReloadFolderTiles = [this] { folderTiles_.tableOpened(); };
     options_.RunBrowser = [this](const QString& url) { RunBrowser(url); };
-    // At sign-on the panels follow the user's style as the options list places it.
-    options_.SetGridColor = [this] {
-        SetGridColor(static_cast<int>(styleFileNames().indexOf(state_.STYLE_NAME)));
-    };
+    options_.SetGridColor = [this] { SetGridColor(styleIndex(state_.STYLE_NAME)); };
     buildRooms();
     applyLook();
 }
@@ -261,6 +258,13 @@ void TLinkvale1::attachUserWindows(const UserWindows& windows) {
     updateUserWindow_ = windows.updateUser;
     helpWindow_ = windows.help;
     optionsWindow_ = windows.options;
+    optionsWindow_->applyStyleFile = [](const QString& path) { return applyStyleFile(path); };
+    optionsWindow_->SetGridColor = [this](int index) { SetGridColor(index); };
+    optionsWindow_->SetTileListColors = [this] { applyLook(); };
+    optionsWindow_->UpDateOptionsFile = [this](const OptionsValues& values) {
+        options_.UpDateOptionsFile(values);
+    };
+    options_.refreshOptionsWindow = [this] { optionsWindow_->showSignedOnOptions(); };
     bookmarksRoom_->attachWindows(windows.addFolder, windows.addUrl);
     passwordsRoom_->attachWindows(windows.importPasswords, windows.exportPasswords);
     const auto help = [this](const QString& page) { showHelp(page); };

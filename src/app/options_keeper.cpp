@@ -98,7 +98,6 @@ void OptionsKeeper::UpDateOptionsFile(OptionsValues values) {
     values.tileColor = state_.FOLDERTILE_CLR;
     values.tileTextColor = state_.DETAILTILE_CLR;
     values.showQuickTips = state_.DSPQCKTPS_FLG;
-    values.sourceSearchStart = state_.HTM_SRCHSTRT;
     values.favoritesPath = state_.FAVORITE_PATH;
     writeOptionsRecord(tables_.ClientDataSet10, values);
 }

@@ -26,7 +26,8 @@ public:
     // Applies the current record of the options table.
     void ApplyOptions();
     // Stores the options; the fields the main window keeps are taken from it,
-    // the rest (the options window's boxes) from `values`.
+    // the rest (the options window's boxes, the source search start among
+    // them) from `values`.
     void UpDateOptionsFile(OptionsValues values);
     // Stores the main window's placement when the user has an options record.
     void UpDatePositions();

@@ -22,12 +22,17 @@ QString ShortUrlName(const QString& url) {
 }
 
 int CheckNoReload(QStringList& entries, const QString& url) {
+    // The address is remembered trimmed, so it is looked for trimmed: an
+    // address with blanks around it would otherwise be opened every time and
+    // fill one box after another with copies of itself.
+    const QString address = url.trimmed();
     for (qsizetype i = 0; i < entries.size(); ++i)
-        if (!entries[i].isEmpty() && entries[i].trimmed() == url)
+        if (!entries[i].trimmed().isEmpty() && entries[i].trimmed() == address)
             return static_cast<int>(i + 1);
+    // A box holding only blanks is as good as empty.
     for (QString& entry : entries) {
-        if (entry.isEmpty()) {
-            entry = url.trimmed();
+        if (entry.trimmed().isEmpty()) {
+            entry = address;
             break;
         }
     }

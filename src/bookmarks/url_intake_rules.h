@@ -16,8 +16,8 @@ QString ShortUrlName(const QString& url);
 
 // The addresses already opened that must not be opened again: returns the
 // position (1 to entries.size()) of the entry that holds `url`, trimmed
-// entries compared exactly; otherwise puts `url`, trimmed, into the first
-// empty entry (if any) and returns -1.
+// entries and address compared exactly; otherwise puts `url`, trimmed, into
+// the first empty or blank entry (if any) and returns -1.
 int CheckNoReload(QStringList& entries, const QString& url);
 
 } // namespace linkvale

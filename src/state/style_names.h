@@ -48,6 +48,16 @@ inline const QStringList& styleFileNames() {
     return names;
 }
 
+// Entries of that list that the macOS build does not offer.
+inline bool styleHiddenOnMac(qsizetype index) {
+    return index >= 27 && index <= 30;
+}
+
+// The position of a style in the list; -1 when it is not one of them.
+inline int styleIndex(const QString& fileName) {
+    return static_cast<int>(styleFileNames().indexOf(fileName));
+}
+
 // The panels of the main window are flat for the first seventeen styles and
 // raised for the rest.
 inline QString panelStyleFor(int styleIndex) {

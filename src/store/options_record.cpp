@@ -7,32 +7,11 @@ namespace linkvale {
 
 namespace {
 
-std::optional<QString> filledText(const Table& t, const QString& name) {
-    if (t.isNull(name))
-        return std::nullopt;
-    const QString value = t.text(name);
-    if (value.isEmpty())
-        return std::nullopt;
-    return value;
-}
-
 std::optional<QString> trimmedText(const Table& t, const QString& name) {
     const QString value = t.text(name).trimmed();
     if (value.isEmpty())
         return std::nullopt;
     return value;
-}
-
-std::optional<bool> flag(const Table& t, const QString& name) {
-    if (t.isNull(name))
-        return std::nullopt;
-    return t.field(name).toBool();
-}
-
-std::optional<int> number(const Table& t, const QString& name) {
-    if (t.isNull(name))
-        return std::nullopt;
-    return t.field(name).toInt();
 }
 
 std::optional<quint32> colour(const Table& t, const QString& name) {
@@ -51,22 +30,46 @@ void startEditingFirstRecord(Table& options) {
 
 } // namespace
 
+std::optional<QString> storedText(const Table& t, const QString& name) {
+    if (t.isNull(name))
+        return std::nullopt;
+    return t.text(name);
+}
+
+std::optional<QString> filledText(const Table& t, const QString& name) {
+    std::optional<QString> value = storedText(t, name);
+    if (value && value->isEmpty())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<bool> storedFlag(const Table& t, const QString& name) {
+    if (t.isNull(name))
+        return std::nullopt;
+    return t.field(name).toBool();
+}
+
+std::optional<int> storedNumber(const Table& t, const QString& name) {
+    if (t.isNull(name))
+        return std::nullopt;
+    return t.field(name).toInt();
+}
+
 OptionsRecord readOptionsRecord(const Table& t) {
     OptionsRecord r;
-    if (!t.isNull(QStringLiteral("StyleLocation")))
-        r.styleLocation = t.text(QStringLiteral("StyleLocation"));
-    r.runBrowser = flag(t, QStringLiteral("UseVertGrid"));
-    r.horizontalGrid = flag(t, QStringLiteral("UseHorzGrid"));
-    r.runLists = flag(t, QStringLiteral("RunList"));
+    r.styleLocation = storedText(t, QStringLiteral("StyleLocation"));
+    r.runBrowser = storedFlag(t, QStringLiteral("UseVertGrid"));
+    r.horizontalGrid = storedFlag(t, QStringLiteral("UseHorzGrid"));
+    r.runLists = storedFlag(t, QStringLiteral("RunList"));
     r.urlIcon = trimmedText(t, QStringLiteral("URLIconPath"));
     r.passwordIcon = trimmedText(t, QStringLiteral("PasswordIconPath"));
     r.listIcon = trimmedText(t, QStringLiteral("ListIconPath"));
     r.receivedEmailIcon = trimmedText(t, QStringLiteral("EMailRecvIconPath"));
     r.sentEmailIcon = trimmedText(t, QStringLiteral("EMailSentIconPath"));
-    r.winLeft = number(t, QStringLiteral("WinLeft"));
-    r.winTop = number(t, QStringLiteral("WinTop"));
-    r.winHeight = number(t, QStringLiteral("WinHeight"));
-    r.winWidth = number(t, QStringLiteral("WinWidth"));
+    r.winLeft = storedNumber(t, QStringLiteral("WinLeft"));
+    r.winTop = storedNumber(t, QStringLiteral("WinTop"));
+    r.winHeight = storedNumber(t, QStringLiteral("WinHeight"));
+    r.winWidth = storedNumber(t, QStringLiteral("WinWidth"));
     r.startUrl = filledText(t, QStringLiteral("StartURL"));
     r.startList = filledText(t, QStringLiteral("StartList"));
     r.defaultGroup = filledText(t, QStringLiteral("DefltGroup"));
@@ -74,10 +77,9 @@ OptionsRecord readOptionsRecord(const Table& t) {
     r.networkUserName = filledText(t, QStringLiteral("IPUserName"));
     r.tileColor = colour(t, QStringLiteral("TileBkgClr"));
     r.tileTextColor = colour(t, QStringLiteral("TileDtlBkgClr"));
-    r.showQuickTips = flag(t, QStringLiteral("DspQckTps"));
-    r.sourceSearchStart = number(t, QStringLiteral("NumGMails"));
-    if (!t.isNull(QStringLiteral("FavoritePath")))
-        r.favoritesPath = t.text(QStringLiteral("FavoritePath"));
+    r.showQuickTips = storedFlag(t, QStringLiteral("DspQckTps"));
+    r.sourceSearchStart = storedNumber(t, QStringLiteral("NumGMails"));
+    r.favoritesPath = storedText(t, QStringLiteral("FavoritePath"));
     return r;
 }
 

@@ -37,6 +37,13 @@ struct OptionsRecord {
     std::optional<QString> favoritesPath;
 };
 
+// A field of the current record when it is not null: as stored, as a text
+// that is also not empty, as a flag or as a number.
+std::optional<QString> storedText(const Table& options, const QString& name);
+std::optional<QString> filledText(const Table& options, const QString& name);
+std::optional<bool> storedFlag(const Table& options, const QString& name);
+std::optional<int> storedNumber(const Table& options, const QString& name);
+
 // Reads the current record of an open options table.
 OptionsRecord readOptionsRecord(const Table& options);
 

@@ -52,4 +52,13 @@ TEST(CheckNoReload, RemembersEachAddressOnceUntilTheListIsFull) {
     EXPECT_EQ(entries[0], QStringLiteral("https://d.example/"));
 }
 
+TEST(CheckNoReload, AnAddressWithBlanksIsRememberedOnceAndABlankBoxTakesTheNext) {
+    QStringList entries = {QStringLiteral("   "), QString(), QString()};
+    EXPECT_EQ(CheckNoReload(entries, QStringLiteral(" https://e.example/ ")), -1);
+    EXPECT_EQ(entries[0], QStringLiteral("https://e.example/"));
+    EXPECT_EQ(CheckNoReload(entries, QStringLiteral(" https://e.example/ ")), 1);
+    EXPECT_EQ(CheckNoReload(entries, QStringLiteral("https://e.example/")), 1);
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("https://e.example/"), QString(), QString()}));
+}
+
 } // namespace
