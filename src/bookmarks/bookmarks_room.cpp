@@ -1,5 +1,7 @@
 #include "bookmarks/bookmarks_room.h"
 
+#include "analysis/link_extract_window.h"
+#include "analysis/page_analysis_panel.h"
 #include "bookmark_files/bookmark_file_exchange.h"
 #include "bookmarks/add_folder_dialog.h"
 #include "bookmarks/address_intake.h"
@@ -15,6 +17,8 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QToolButton>
 
 namespace linkvale {
 
@@ -44,6 +48,7 @@ BookmarksRoom::BookmarksRoom(RoomContext& context, InternetTab& internet, Bookma
 
     connectFavorites();
     connectBookmarkFiles();
+    buildLinkExtract();
     registerFolderTiles();
     fillOpeningSteps();
     fillTopBar();
@@ -89,6 +94,14 @@ void BookmarksRoom::connectBookmarkFiles() {
         role->importButton.menu = {bookmarkFileCommands->importEntry()};
         role->exportButton.menu = {bookmarkFileCommands->exportEntry()};
     }
+}
+
+void BookmarksRoom::buildLinkExtract() {
+    linkExtract = new THtmlExt1(context_, &context_.program.widget());
+    linkExtract->sourceText = [this] { return bookmarks_.Panel5->TMSFNCMemo1->toPlainText(); };
+    linkExtract->bookmarkAddress = [this] { return bookmarks_.Edit5->text(); };
+    connect(bookmarks_.Panel5->TUPictBtn, &QToolButton::clicked, linkExtract,
+            &THtmlExt1::showLinks);
 }
 
 void BookmarksRoom::registerFolderTiles() {
