@@ -1,6 +1,7 @@
 #include "analysis/link_scan.h"
 
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -13,12 +14,45 @@ namespace {
 // text is the same position in the link ("ß" would otherwise grow to "SS").
 QString upperInPlace(QStringView text) {
     QString upper(text.size(), Qt::Uninitialized);
-    std::transform(text.begin(), text.end(), upper.begin(), [](QChar c) { return c.toUpper(); });
+    std::transform(text.begin(), text.end(), upper.begin(), [](QChar c) {
+        if (c.unicode() >= 0x80)
+            return c.toUpper();
+        return c >= QLatin1Char('a') && c <= QLatin1Char('z') ? QChar(c.unicode() - 0x20) : c;
+    });
     return upper;
 }
 
-qsizetype positionOf(QStringView text, QStringView pattern) {
-    return text.indexOf(pattern) + 1;
+// True when the pattern stands in the text at `at` (from 0); compared here
+// rather than through a general search, since the scan does it for every tag.
+bool standsAt(QStringView text, qsizetype at, QStringView pattern) {
+    return at >= 0 && at + pattern.size() <= text.size() &&
+           std::equal(pattern.begin(), pattern.end(), text.begin() + at);
+}
+
+// Where the ":"s and "="s of a tag stand: every pattern a link starts after
+// holds one of them, so a pattern is looked for only there.
+struct TagMarks {
+    explicit TagMarks(QStringView tag) {
+        for (qsizetype i = 0; i < tag.size(); ++i) {
+            if (tag[i] == QLatin1Char(':'))
+                colons.append(i);
+            else if (tag[i] == QLatin1Char('='))
+                equals.append(i);
+        }
+    }
+    QVarLengthArray<qsizetype, 4> colons;
+    QVarLengthArray<qsizetype, 8> equals;
+};
+
+// Position (from 1) of the first `pattern` in the tag, 0 when none; `marks`
+// are where the pattern's character at `markAt` may stand.
+template <typename Marks>
+qsizetype positionOf(QStringView tag, const Marks& marks, QStringView pattern, qsizetype markAt) {
+    for (const qsizetype mark : marks) {
+        if (standsAt(tag, mark - markAt, pattern))
+            return mark - markAt + 1;
+    }
+    return 0;
 }
 
 // Position (from 1) where the address starts in the tag, 0 when none does.
@@ -26,17 +60,18 @@ qsizetype positionOf(QStringView text, QStringView pattern) {
 // value of the first picture source, else of the first link target.
 qsizetype linkStart(QStringView tag) {
     static constexpr std::array<QStringView, 4> schemes{u"tp://", u"TP://", u"tps://", u"TPS://"};
+    const TagMarks marks(tag);
     for (QStringView scheme : schemes) {
-        const qsizetype p = positionOf(tag, scheme);
+        const qsizetype p = positionOf(tag, marks.colons, scheme, scheme.indexOf(u':'));
         if (p == 0)
             continue;
         const bool ftp = p >= 2 && tag.mid(p - 2, 3).compare(u"FTP", Qt::CaseInsensitive) == 0;
         return std::max<qsizetype>(1, ftp ? p - 1 : p - 2);
     }
     for (QStringView source : {QStringView(u"SRC="), QStringView(u"src=")})
-        if (const qsizetype p = positionOf(tag, source); p > 0)
+        if (const qsizetype p = positionOf(tag, marks.equals, source, 3); p > 0)
             return p + 5; // past the opening quote
-    if (const qsizetype p = positionOf(tag, u"href="); p > 0)
+    if (const qsizetype p = positionOf(tag, marks.equals, u"href=", 4); p > 0)
         return p + 6;
     return 0;
 }
@@ -61,11 +96,23 @@ qsizetype FindFrom(qsizetype start, QStringView text, QStringView pattern) {
 LinkClass ClassifyLink(QStringView upperLink) {
     if (upperLink.contains(u"FTP:"))
         return {LinkKind::Ftp, 0};
+    // Every extension begins with "."; looking only where a "." stands finds
+    // the same occurrences as a search of the whole link for each extension.
+    QVarLengthArray<qsizetype, 8> dots;
+    for (qsizetype i = 0; i < upperLink.size(); ++i)
+        if (upperLink[i] == QLatin1Char('.'))
+            dots.append(i);
+    const auto lastPosition = [&](const QString& extension) -> qsizetype {
+        for (auto dot = dots.crbegin(); dot != dots.crend(); ++dot)
+            if (standsAt(upperLink, *dot, extension))
+                return *dot + 1;
+        return 0;
+    };
     for (const QString& extension : MEDIAEXT)
-        if (upperLink.contains(extension))
-            return {LinkKind::Media, static_cast<int>(upperLink.lastIndexOf(extension) + 1)};
+        if (const qsizetype at = lastPosition(extension); at > 0)
+            return {LinkKind::Media, static_cast<int>(at)};
     for (const QString& extension : HTTPEXT)
-        if (upperLink.contains(extension))
+        if (lastPosition(extension) > 0)
             return {LinkKind::Web, 0};
     return {};
 }
@@ -90,9 +137,8 @@ QString linkInTag(QStringView tag) {
     const qsizetype start = linkStart(tag);
     if (start == 0)
         return {};
-    for (QStringView end :
-         {QStringView(u"\""), QStringView(u"'"), QStringView(u">"), QStringView(u"<")})
-        if (const qsizetype at = FindFrom(start, tag, end); at > 0)
+    for (const char end : {'"', '\'', '>', '<'})
+        if (const qsizetype at = tag.indexOf(QLatin1Char(end), start - 1) + 1; at > 0)
             return tag.mid(start - 1, at - start).toString();
     return {};
 }
@@ -110,20 +156,20 @@ QString listedLink(QString link, LinkClass linkClass, const QString& site) {
 ExtractedLinks ExtractLinks(QStringView source, const QString& site) {
     ExtractedLinks found;
     // Beside the ordered table, so that each tag's check costs one lookup.
-    // The empty link is known from the start: a tag without one adds nothing.
-    QSet<QString> known{QString()};
+    // The empty link counts as known: a tag without one adds nothing.
+    QSet<QString> known;
     const qsizetype scanned = std::min(source.size(), ScanLength);
     qsizetype start = 1;
     for (;;) {
-        const qsizetype lt = FindFrom(start, source, u"<");
+        const qsizetype lt = source.indexOf(QLatin1Char('<'), start - 1) + 1;
         if (lt == 0 || lt > scanned)
             break;
-        const qsizetype gt = FindFrom(lt, source, u">");
+        const qsizetype gt = source.indexOf(QLatin1Char('>'), lt - 1) + 1;
         if (gt == 0)
             break; // the rest of the page is not a tag
         const QString link = linkInTag(source.mid(lt - 1, gt - lt + 1));
         start = gt + 1;
-        if (known.contains(link))
+        if (link.isEmpty() || known.contains(link))
             continue;
         known.insert(link);
         found.HTTP.append(link);
