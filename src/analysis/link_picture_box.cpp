@@ -5,7 +5,9 @@
 
 namespace linkvale {
 
-LinkPictureBox::LinkPictureBox(QWidget* parent) : QWidget(parent) {}
+LinkPictureBox::LinkPictureBox(QWidget* parent) : QFrame(parent) {
+    setFrameShape(QFrame::StyledPanel);
+}
 
 void LinkPictureBox::setPicture(const QImage& picture) {
     picture_ = picture;
@@ -22,16 +24,17 @@ void LinkPictureBox::setFitted(bool fitted) {
     update();
 }
 
-void LinkPictureBox::paintEvent(QPaintEvent*) {
+void LinkPictureBox::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
     if (picture_.isNull())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    QRect target = rect();
+    const QRect frame = contentsRect();
+    QRect target = frame;
     if (fitted_) {
-        const QSize size = picture_.size().scaled(target.size(), Qt::KeepAspectRatio);
-        target = QRect(QPoint(0, 0), size);
-        target.moveCenter(rect().center());
+        target.setSize(picture_.size().scaled(frame.size(), Qt::KeepAspectRatio));
+        target.moveCenter(frame.center());
     }
     painter.drawImage(target, picture_);
 }
@@ -39,7 +42,7 @@ void LinkPictureBox::paintEvent(QPaintEvent*) {
 void LinkPictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         emit doubleClicked();
-    QWidget::mouseDoubleClickEvent(event);
+    QFrame::mouseDoubleClickEvent(event);
 }
 
 } // namespace linkvale

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <QFrame>
 #include <QImage>
-#include <QWidget>
 
 namespace linkvale {
 
 // A picture shown either fitted into the box (its proportions kept) or
 // stretched to fill it.
-class LinkPictureBox : public QWidget {
+class LinkPictureBox : public QFrame {
     Q_OBJECT
 public:
     explicit LinkPictureBox(QWidget* parent = nullptr);
