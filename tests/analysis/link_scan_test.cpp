@@ -1,5 +1,6 @@
 // The link scan of the link extract window, without a window.
 #include "analysis/link_scan.h"
+#include "qt_printers.h"
 
 #include <gtest/gtest.h>
 
@@ -56,78 +57,72 @@ INSTANTIATE_TEST_SUITE_P(Table, ClassifyLinkCases,
                              ClassCase{"MAILTO:SOMEONE", LinkKind::None, 0},
                              ClassCase{"", LinkKind::None, 0}));
 
-// ---------------------------------------------------------------- WKDOMAIN
+// A text given to a rule and the text it gives back.
+struct TextCase {
+    const char* given;
+    const char* expected;
 
-struct SiteCase {
-    const char* address;
-    const char* site;
+    QString input() const { return QString::fromUtf8(given); }
+    QString output() const { return QString::fromUtf8(expected); }
 };
 
-void PrintTo(const SiteCase& c, std::ostream* out) {
-    *out << c.address;
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << '"' << c.given << '"';
 }
 
-class SiteCases : public ::testing::TestWithParam<SiteCase> {};
+// ---------------------------------------------------------------- WKDOMAIN
+
+class SiteCases : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(SiteCases, TakesTheSitePartOfTheAddress) {
-    EXPECT_EQ(siteOfAddress(QString::fromUtf8(GetParam().address)),
-              QString::fromUtf8(GetParam().site));
+    EXPECT_EQ(siteOfAddress(GetParam().input()), GetParam().output());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SiteCases,
-    ::testing::Values(SiteCase{"http://www.example.com/", "www.example.com"},
-                      SiteCase{"  https://example.org/dir/page.html  ", "example.org"},
+    ::testing::Values(TextCase{"http://www.example.com/", "www.example.com"},
+                      TextCase{"  https://example.org/dir/page.html  ", "example.org"},
                       // without a path the last character goes as well
-                      SiteCase{"http://example.org", "example.or"},
+                      TextCase{"http://example.org", "example.or"},
                       // a local file: "File://" and then the same rule
-                      SiteCase{"file:///home/ann/page.html", "home"},
+                      TextCase{"file:///home/ann/page.html", "home"},
                       // no ":": everything from the third character on
-                      SiteCase{"www.example.com/a", "w.example.com"}, SiteCase{"", ""}));
+                      TextCase{"www.example.com/a", "w.example.com"}, TextCase{"", ""}));
 
 // ---------------------------------------------------------------- one tag
 
-struct TagCase {
-    const char* tag;
-    const char* link;
-};
-
-void PrintTo(const TagCase& c, std::ostream* out) {
-    *out << c.tag;
-}
-
-class TagCases : public ::testing::TestWithParam<TagCase> {};
+class TagCases : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(TagCases, FindsTheLinkWhereTheRulesSay) {
-    EXPECT_EQ(linkInTag(QString::fromUtf8(GetParam().tag)), QString::fromUtf8(GetParam().link));
+    EXPECT_EQ(linkInTag(GetParam().input()), GetParam().output());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TagCases,
     ::testing::Values(
-        TagCase{R"(<a href="http://example.com/a.html">)", "http://example.com/a.html"},
-        TagCase{R"(<a href="HTTP://EXAMPLE.COM/">)", "HTTP://EXAMPLE.COM/"},
-        TagCase{R"(<a href="https://example.com/s">)", "https://example.com/s"},
-        TagCase{R"(<a href="HTTPS://EXAMPLE.COM/S">)", "HTTPS://EXAMPLE.COM/S"},
-        TagCase{R"(<a href="ftp://files.example.com/x.zip">)", "ftp://files.example.com/x.zip"},
-        TagCase{R"(<a href="FTP://FILES.EXAMPLE.COM/X">)", "FTP://FILES.EXAMPLE.COM/X"},
-        TagCase{R"(<a href="ftps://files.example.com/x">)", "ftps://files.example.com/x"},
+        TextCase{R"(<a href="http://example.com/a.html">)", "http://example.com/a.html"},
+        TextCase{R"(<a href="HTTP://EXAMPLE.COM/">)", "HTTP://EXAMPLE.COM/"},
+        TextCase{R"(<a href="https://example.com/s">)", "https://example.com/s"},
+        TextCase{R"(<a href="HTTPS://EXAMPLE.COM/S">)", "HTTPS://EXAMPLE.COM/S"},
+        TextCase{R"(<a href="ftp://files.example.com/x.zip">)", "ftp://files.example.com/x.zip"},
+        TextCase{R"(<a href="FTP://FILES.EXAMPLE.COM/X">)", "FTP://FILES.EXAMPLE.COM/X"},
+        TextCase{R"(<a href="ftps://files.example.com/x">)", "ftps://files.example.com/x"},
         // a scheme anywhere in the tag comes before src= and href=
-        TagCase{R"(<img src="a.png" alt="see http://h.org/p.htm">)", "http://h.org/p.htm"},
+        TextCase{R"(<img src="a.png" alt="see http://h.org/p.htm">)", "http://h.org/p.htm"},
         // "tp://" is looked for before "tps://", wherever each stands
-        TagCase{R"(<a x="https://one.org/" y="http://two.org/">)", "http://two.org/"},
-        TagCase{R"(<img SRC="pics/a.gif">)", "pics/a.gif"},
-        TagCase{R"(<img src="pics/a.gif">)", "pics/a.gif"},
+        TextCase{R"(<a x="https://one.org/" y="http://two.org/">)", "http://two.org/"},
+        TextCase{R"(<img SRC="pics/a.gif">)", "pics/a.gif"},
+        TextCase{R"(<img src="pics/a.gif">)", "pics/a.gif"},
         // SRC= before src=, then href=
-        TagCase{R"(<x href="page.htm" src="b.png" SRC="c.png">)", "c.png"},
-        TagCase{R"(<x href="page.htm" src="b.png">)", "b.png"},
+        TextCase{R"(<x href="page.htm" src="b.png" SRC="c.png">)", "c.png"},
+        TextCase{R"(<x href="page.htm" src="b.png">)", "b.png"},
         // the link ends before a double quote, else "'", else ">" (which
         // closes every tag, so a "<" never ends a link)
-        TagCase{"<a href='page.htm'>", "page.htm"}, TagCase{"<a href=xpage.htm>", "page.htm"},
-        TagCase{"<a href=xpage.htm <b>", "page.htm <b"},
+        TextCase{"<a href='page.htm'>", "page.htm"}, TextCase{"<a href=xpage.htm>", "page.htm"},
+        TextCase{"<a href=xpage.htm <b>", "page.htm <b"},
         // no start found, or nothing to end it: no link
-        TagCase{"<p class=\"x\">", ""}, TagCase{"<img src=>", ""},
-        TagCase{"<HREF=\"a.htm\">", ""}));
+        TextCase{"<p class=\"x\">", ""}, TextCase{"<img src=>", ""},
+        TextCase{"<HREF=\"a.htm\">", ""}));
 
 // ---------------------------------------------------------------- the listed form
 
@@ -264,57 +259,38 @@ TEST(ExtractLinks, TenThousandLinksAreListedUpToTheScannedLength) {
 
 // ---------------------------------------------------------------- clicks and files
 
-struct AddressCase {
-    const char* link;
-    const char* address;
-};
-
-void PrintTo(const AddressCase& c, std::ostream* out) {
-    *out << c.link;
-}
-
-class AddressCases : public ::testing::TestWithParam<AddressCase> {};
+class AddressCases : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(AddressCases, ALinkWithoutSchemeIsAnHttpAddress) {
-    EXPECT_EQ(linkAddress(QString::fromUtf8(GetParam().link)),
-              QString::fromUtf8(GetParam().address));
+    EXPECT_EQ(linkAddress(GetParam().input()), GetParam().output());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AddressCases,
-    ::testing::Values(AddressCase{"www.example.com/a.html", "http://www.example.com/a.html"},
-                      AddressCase{"//cdn.example.com/a.png", "http://cdn.example.com/a.png"},
-                      AddressCase{"http://a.org/", "http://a.org/"},
-                      AddressCase{"https://a.org/", "https://a.org/"},
-                      AddressCase{"HTTPS://A.ORG/", "HTTPS://A.ORG/"}));
+    ::testing::Values(TextCase{"www.example.com/a.html", "http://www.example.com/a.html"},
+                      TextCase{"//cdn.example.com/a.png", "http://cdn.example.com/a.png"},
+                      TextCase{"http://a.org/", "http://a.org/"},
+                      TextCase{"https://a.org/", "https://a.org/"},
+                      TextCase{"HTTPS://A.ORG/", "HTTPS://A.ORG/"}));
 
-struct NameCase {
-    const char* link;
-    const char* name;
-};
-
-void PrintTo(const NameCase& c, std::ostream* out) {
-    *out << c.link;
-}
-
-class PictureNameCases : public ::testing::TestWithParam<NameCase> {};
+class PictureNameCases : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(PictureNameCases, NeverLeadOutOfThePicturesFolder) {
-    const QString name = pictureFileName(QString::fromUtf8(GetParam().link));
-    EXPECT_EQ(name, QString::fromUtf8(GetParam().name));
+    const QString name = pictureFileName(GetParam().input());
+    EXPECT_EQ(name, GetParam().output());
     EXPECT_FALSE(name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PictureNameCases,
-    ::testing::Values(NameCase{"http://h.org/img/logo.png", "logo.png"},
-                      NameCase{"http://h.org/img/ logo.png ", "logo.png"},
-                      NameCase{"logo.gif", "logo.gif"},
-                      NameCase{"h.org/show.php?file=a.png", "show.php_file=a.png"},
-                      NameCase{"h.org/..\\..\\evil.png", ".._.._evil.png"},
-                      NameCase{"h.org/c:evil.gif", "c_evil.gif"}, NameCase{"http://h.org/", ""},
-                      NameCase{"http://h.org/..", ""}, NameCase{"http://h.org/ . ", ""},
-                      NameCase{"", ""}));
+    ::testing::Values(TextCase{"http://h.org/img/logo.png", "logo.png"},
+                      TextCase{"http://h.org/img/ logo.png ", "logo.png"},
+                      TextCase{"logo.gif", "logo.gif"},
+                      TextCase{"h.org/show.php?file=a.png", "show.php_file=a.png"},
+                      TextCase{"h.org/..\\..\\evil.png", ".._.._evil.png"},
+                      TextCase{"h.org/c:evil.gif", "c_evil.gif"}, TextCase{"http://h.org/", ""},
+                      TextCase{"http://h.org/..", ""}, TextCase{"http://h.org/ . ", ""},
+                      TextCase{"", ""}));
 
 } // namespace
 } // namespace linkvale
