@@ -53,8 +53,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+    // Puts a page source into the read-only view.
     void showSource(const QString& source);
+
+private:
     void selectFound(const QString& source, int position, int length);
 
     Table* analyses_ = nullptr;

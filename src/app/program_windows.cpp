@@ -30,7 +30,6 @@ ProgramWindows::ProgramWindows(Globals& globals, Prompter& prompter, PageOpener&
     users.users = main.buildUsersWindow();
     users.updateUser = main.buildUpdateUserWindow();
     shell("TPrntRpt1", "Print Linkvale Reports");
-    shell("THtmlExt1", "HTML Extract");
     users.addFolder = new TAddFolder1(globals, prompter, &main);
     others_.push_back(users.addFolder);
     users.addUrl = new TADDUrl1(globals, &main);

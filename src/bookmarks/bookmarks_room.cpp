@@ -1,5 +1,7 @@
 #include "bookmarks/bookmarks_room.h"
 
+#include "analysis/link_extract_window.h"
+#include "analysis/page_analysis_panel.h"
 #include "analysis/page_source_capture.h"
 #include "bookmark_files/bookmark_file_exchange.h"
 #include "bookmarks/add_folder_dialog.h"
@@ -16,6 +18,7 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QToolButton>
 
 namespace linkvale {
 
@@ -47,6 +50,7 @@ BookmarksRoom::BookmarksRoom(RoomContext& context, InternetTab& internet, Bookma
 
     connectFavorites();
     connectBookmarkFiles();
+    buildLinkExtract();
     registerFolderTiles();
     fillOpeningSteps();
     fillTopBar();
@@ -92,6 +96,13 @@ void BookmarksRoom::connectBookmarkFiles() {
         role->importButton.menu = {bookmarkFileCommands->importEntry()};
         role->exportButton.menu = {bookmarkFileCommands->exportEntry()};
     }
+}
+
+void BookmarksRoom::buildLinkExtract() {
+    linkExtract = new THtmlExt1(context_, &context_.program.widget());
+    linkExtract->sourceText = [this] { return bookmarks_.Panel5->sourceText(); };
+    linkExtract->bookmarkAddress = [this] { return bookmarks_.Edit5->text(); };
+    bookmarks_.Panel5->showLinks = [this] { linkExtract->showLinks(); };
 }
 
 void BookmarksRoom::registerFolderTiles() {

@@ -21,6 +21,7 @@ class PageSourceCapture;
 class InternetTab;
 class SearchEngines;
 class TAddFolder1;
+class THtmlExt1;
 class TADDUrl1;
 
 // The Internet and BookMarks tabs wired to the tables: the folder tree, the
@@ -48,10 +49,13 @@ public:
     std::unique_ptr<BookmarkFileCommands> bookmarkFileCommands;
     AddressIntake* addresses;
     PageSourceCapture* sourceCapture;
+    // "HTML Extract", opened from the Page Analysis page.
+    THtmlExt1* linkExtract;
 
 private:
     void connectFavorites();
     void connectBookmarkFiles();
+    void buildLinkExtract();
     void registerFolderTiles();
     void fillOpeningSteps();
     void fillTopBar();

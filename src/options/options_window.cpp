@@ -1,5 +1,7 @@
 #include "options/options_window.h"
 
+#include "options/backup_page.h"
+
 #include "options/colour_button.h"
 #include "options/options_boxes.h"
 #include "platform/dialog_parts.h"
@@ -89,13 +91,14 @@ TSetOptn1::TSetOptn1(RoomContext& context, QWidget* parent) : QDialog(parent), c
     generalTab_ = buildGeneralTab();
     QWidget* internet = buildInternetTab();
     QWidget* intranet = buildIntranetTab();
-    // The Backup tab's utilities are put on this page.
-    backupTab_ = named(new QWidget(TabControl1), "TabItem5");
+    backupPage = new BackupPage(
+        context_, [this] { return fromEMailAddress(); }, TabControl1);
+    backupPage->setObjectName(QStringLiteral("TabItem5"));
     TabControl1->addTab(stylesTab_, QStringLiteral("Styles"));
     TabControl1->addTab(generalTab_, QStringLiteral("General"));
     TabControl1->addTab(internet, QStringLiteral("Internet"));
     TabControl1->addTab(intranet, QStringLiteral("Intranet"));
-    TabControl1->addTab(backupTab_, QStringLiteral("Backup"));
+    TabControl1->addTab(backupPage, QStringLiteral("Backup"));
     TabControl1->setCurrentWidget(generalTab_);
 
     auto* layout = new QVBoxLayout(this);
@@ -404,9 +407,8 @@ void TSetOptn1::Edit22DblClick() {
 }
 
 void TSetOptn1::OKBtnClick() {
-    if (TabControl1->currentWidget() == backupTab_) {
-        if (runBackupUtility)
-            runBackupUtility();
+    if (TabControl1->currentWidget() == backupPage) {
+        backupPage->run();
         return;
     }
     MainWindowState& state = context_.state;

@@ -19,6 +19,8 @@ class QTabWidget;
 
 namespace linkvale {
 
+class BackupPage;
+
 class ColourButton;
 
 // "Linkvale Options": the look of the program, the start-up behaviour, the
@@ -43,10 +45,10 @@ public:
     std::function<void()> SetTileListColors;
     // Stores the options record, the boxes' part taken from `values`.
     std::function<void(const OptionsValues& values)> UpDateOptionsFile;
-    // Runs the utility chosen on the Backup tab.
-    std::function<void()> runBackupUtility;
 
     QTabWidget* TabControl1;
+    // The Backup tab: its file utilities run from OK.
+    BackupPage* backupPage;
 
     // Styles
     QListWidget* ListBox1;
@@ -127,7 +129,6 @@ private:
     QList<std::pair<QLineEdit*, QString>> iconBoxes_;
     QWidget* stylesTab_ = nullptr;
     QWidget* generalTab_ = nullptr;
-    QWidget* backupTab_ = nullptr;
 };
 
 } // namespace linkvale

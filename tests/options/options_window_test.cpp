@@ -213,13 +213,15 @@ TEST_F(OptionsWindowTest, ImmediateSettingsActAtOnceSurviveCancelAndAreStoredOnl
 
 TEST_F(OptionsWindowTest, OkOnTheBackupTabRunsTheUtilityAndNeitherStoresNorCloses) {
     TSetOptn1& window = openOptions();
-    int runs = 0;
-    window.runBackupUtility = [&runs] { ++runs; };
     window.Edit12->setText(QStringLiteral("http://typed.example/"));
     showTab(QStringLiteral("Backup"));
+    // The page starts on clearing the bookmarks, which asks first; No keeps them.
+    program->prompter.answers = {false, false};
     window.OKBtn->click();
     window.OKBtn->click();
-    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(program->prompter.questions.size(), 2);
+    EXPECT_TRUE(program->prompter.questions.value(1).startsWith(
+        QStringLiteral("Are you sure you want to remove all Bookmarks for User - ")));
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(storedRecord().exists);
     EXPECT_TRUE(program->globals.OPTIONS_FLG);
