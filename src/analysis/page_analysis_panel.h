@@ -50,11 +50,11 @@ public:
     QToolButton* TUPictBtn;
     QToolButton* BkClrHTMBtn;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
     // Puts a page source into the read-only view.
     void showSource(const QString& source);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void selectFound(const QString& source, int position, int length);
