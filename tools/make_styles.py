@@ -462,12 +462,10 @@ QCheckBox::indicator:hover {{
     border-color: {accent};
 }}
 
-/* Checked: an accent square inside the frame */
+/* Checked: a solid accent square under the white tick */
 QCheckBox::indicator:checked {{
     border-color: {fill};
-    padding: 2px;
     background-color: {fill};
-    background-clip: content;
 }}
 
 QCheckBox::indicator:disabled {{

@@ -268,6 +268,7 @@ void TSetOptn1::connectImmediateSettings() {
 
 void TSetOptn1::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    keepOnScreen(*this);
     FormShow();
 }
 

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 namespace linkvale {
 
@@ -34,6 +35,24 @@ QLabel* dialogHeading(const QString& text, QWidget* parent) {
     label->setObjectName(QStringLiteral("DialogHeading"));
     label->setWordWrap(true);
     return label;
+}
+
+void keepOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr)
+        return;
+    const QRect room = screen->availableGeometry();
+    QRect frame = window.frameGeometry();
+    if (frame.right() > room.right())
+        frame.moveRight(room.right());
+    if (frame.bottom() > room.bottom())
+        frame.moveBottom(room.bottom());
+    if (frame.left() < room.left())
+        frame.moveLeft(room.left());
+    if (frame.top() < room.top())
+        frame.moveTop(room.top());
+    if (frame.topLeft() != window.frameGeometry().topLeft())
+        window.move(frame.topLeft());
 }
 
 } // namespace linkvale

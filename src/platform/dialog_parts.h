@@ -30,4 +30,8 @@ DialogButtons addDialogButtons(QBoxLayout* layout, QWidget* dialog,
 // A word-wrapped explanatory text at the top of a window.
 QLabel* dialogHeading(const QString& text, QWidget* parent);
 
+// Moves a window placed beside another back inside the screen it is on, so
+// that none of it is out of reach; a window that fits is left where it is.
+void keepOnScreen(QWidget& window);
+
 } // namespace linkvale
