@@ -19,6 +19,9 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 using namespace linkvale;
@@ -80,9 +83,21 @@ QString emptyFolder(const QString& name) {
     return folder.path();
 }
 
+// Puts a file's or folder's bytes on the disk, as a backup does before it
+// reports that it is done.
+void flushToDisk(const QString& path) {
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (handle >= 0) {
+        ::fsync(handle);
+        ::close(handle);
+    }
+}
+
 // Backing up every table of the 100,000 bookmarks' user into an empty
-// folder; against QFile::copy of each table file the backup writes.
-void backupFigure(benchmark::State& state) {
+// folder; against QFile::copy of each table file the backup writes, left in
+// the system's cache (`durable` false) or flushed to the disk as the backup
+// flushes its files (`durable` true).
+void backupFigure(benchmark::State& state, bool durable) {
     SignedOnTables& user = signedOn();
     testing::ScriptedPrompter prompter;
     TableBackup backup(user.tables(), prompter, user.paths());
@@ -97,9 +112,16 @@ void backupFigure(benchmark::State& state) {
     const auto floorRound = [&] {
         floor = emptyFolder(QStringLiteral("floor"));
         return secondsOf([&] {
-            for (const BackupEntry& entry : entries)
-                if (QFileInfo::exists(entry.liveFile))
-                    QFile::copy(entry.liveFile, floor + QLatin1Char('/') + entry.backupName);
+            for (const BackupEntry& entry : entries) {
+                if (!QFileInfo::exists(entry.liveFile))
+                    continue;
+                const QString copy = floor + QLatin1Char('/') + entry.backupName;
+                QFile::copy(entry.liveFile, copy);
+                if (durable)
+                    flushToDisk(copy);
+            }
+            if (durable)
+                flushToDisk(floor);
         });
     };
     bench::timeFigure(state, oursRound, floorRound, [&] {
@@ -119,7 +141,9 @@ void backupFigure(benchmark::State& state) {
 }
 
 const std::vector<bench::Figure> kFigures = {
-    {"backup.backup_100k", "1.3", 9, backupFigure},
+    {"backup.backup_100k", "1.3", 9, [](benchmark::State& state) { backupFigure(state, false); }},
+    {"backup.backup_100k_flushed", "1.3", 9,
+     [](benchmark::State& state) { backupFigure(state, true); }},
 };
 
 } // namespace
