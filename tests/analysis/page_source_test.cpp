@@ -95,15 +95,6 @@ protected:
     QList<QVariantMap> bookmarkRows;
 };
 
-// A port on 127.0.0.1 that nothing listens on.
-quint16 closedPort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
-}
-
 TEST_F(PageSourceTest, ABookmarksPageBecomesItsAnalysisRecordAndGivesItsNameAndSearchWords) {
     server.page("/tools.html", kPage);
     const QString address = server.url("/tools.html");

@@ -12,6 +12,7 @@ namespace linkvale {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::closedPort;
 using testing::TestHttpServer;
 using testing::waitUntil;
 using Behaviour = TestHttpServer::Behaviour;
@@ -168,15 +169,6 @@ TEST(HttpPageFetcher, EndsARedirectLoopWithAFailure) {
                                                 "it was not fetched: its redirects "
                                                 "may go round in a loop."));
     EXPECT_EQ(server.requested.size(), 6) << "the first request and five redirects";
-}
-
-// A port on 127.0.0.1 that nothing listens on.
-quint16 closedPort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
 }
 
 TEST(HttpPageFetcher, FailsWithATextRatherThanBringHalfAPage) {

@@ -3,6 +3,7 @@
 #include "store/table.h"
 #include "store/table_error.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -49,6 +50,12 @@ template <typename Action> void expectTableError(Action&& action, const QString&
         EXPECT_TRUE(error.message().contains(part))
             << error.message().toStdString() << " does not mention " << part.toStdString();
     }
+}
+
+// A file's bytes as they lie on the disk; empty when it cannot be read.
+inline QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace linkvale::testing

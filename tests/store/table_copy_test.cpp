@@ -15,11 +15,6 @@ using namespace linkvale::testing;
 
 namespace {
 
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class TableCopyTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -120,6 +120,15 @@ private:
     QList<QPointer<QTcpSocket>> open_;
 };
 
+// A port on 127.0.0.1 that nothing listens on.
+inline quint16 closedPort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
 // Runs the event loop until `done` holds or the time is up; false then.
 template <typename Condition> bool waitUntil(Condition done, int milliseconds = 10000) {
     QDeadlineTimer deadline(milliseconds);
