@@ -81,19 +81,19 @@ private:
     quint16 port_ = 0;
 };
 
-// True once the response holds its head and as many bytes of body as the
-// head's Content-Length says.
-bool wholeResponse(const QByteArray& response) {
+// The length of a whole response once its head has come: the head and as
+// many bytes of body as its Content-Length says; -1 while the head is not
+// complete.
+qint64 wholeResponseSize(const QByteArray& response) {
     const qsizetype headEnd = response.indexOf("\r\n\r\n");
     if (headEnd < 0)
-        return false;
+        return -1;
     static const QByteArray field = "\r\nContent-Length: ";
     const qsizetype at = response.indexOf(field);
     if (at < 0 || at > headEnd)
-        return false;
+        return -1;
     const qsizetype from = at + field.size();
-    const qint64 length = response.mid(from, response.indexOf("\r\n", from) - from).toLongLong();
-    return response.size() >= headEnd + 4 + length;
+    return headEnd + 4 + response.mid(from, response.indexOf("\r\n", from) - from).toLongLong();
 }
 
 void fetchFigure(benchmark::State& state) {
@@ -124,9 +124,14 @@ void fetchFigure(benchmark::State& state) {
             check(socket.waitForConnected(5000), "fetch: the floor could not connect");
             socket.write(request);
             received.clear();
-            // As the client does, the body ends after its Content-Length.
-            while (!wholeResponse(received) && socket.waitForReadyRead(5000))
+            // As the client does, the body ends after its Content-Length; the
+            // head is read once.
+            qint64 whole = -1;
+            while ((whole < 0 || received.size() < whole) && socket.waitForReadyRead(5000)) {
                 received += socket.readAll();
+                if (whole < 0)
+                    whole = wholeResponseSize(received);
+            }
         });
     };
     bench::timeFigure(state, ours, floor, [&] {
