@@ -174,9 +174,15 @@ void BackupPage::reopen(const QList<Table*>& tables) {
             users.locate(QStringLiteral("UserName"), context_.globals.USER_ID);
         }
         // The user's tables open again as at sign-on, and everything they
-        // feed (choice lists, options, tiles) is loaded from them afresh.
-        if (tables.size() > (tables.contains(&all.ClientDataSet1) ? 1 : 0))
-            runOpeningSequence(context_.openers, all, context_.state, context_.steps);
+        // feed (choice lists, tiles) is loaded from them afresh. Options that
+        // were not restored are in force already: applying them again would
+        // open the start page and start list as a sign-on does.
+        if (tables.size() > (tables.contains(&all.ClientDataSet1) ? 1 : 0)) {
+            OpeningSteps steps = context_.steps;
+            if (!tables.contains(&all.ClientDataSet10))
+                steps.ApplyOptions = nullptr;
+            runOpeningSequence(context_.openers, all, context_.state, steps);
+        }
     } catch (const TableError& e) {
         context_.prompter.error(e.message());
     }

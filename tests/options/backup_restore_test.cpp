@@ -172,6 +172,22 @@ TEST_F(BackupRestoreTest, EveryTableComesBackFromABackupThePageAnalysesIncluded)
     EXPECT_FALSE(QFileInfo::exists(userFile("EMailCfg.CDS")));
 }
 
+// A restore is no sign-on: the options in force are applied again (with the
+// start page and start list they open) only when the restore brought them back.
+TEST_F(BackupRestoreTest, OptionsAreAppliedAgainOnlyWhenTheRestoreBringsThemBack) {
+    addRecord(tables().ClientDataSet10, QStringLiteral("kept"));
+    backUpTo(backups.path());
+    int applied = 0;
+    program->steps.ApplyOptions = [&applied] { ++applied; };
+
+    restoreFrom(backups.path());
+    EXPECT_EQ(applied, 1);
+    ASSERT_TRUE(QFile::remove(backupFile("Options.CDS")));
+    restoreFrom(backups.path());
+    EXPECT_EQ(applied, 1);
+    EXPECT_TRUE(prompter().errors.isEmpty()) << prompter().errors.join(u'\n').toStdString();
+}
+
 TEST_F(BackupRestoreTest, CancellingTheFileDialogDoesNothing) {
     for (QRadioButton* utility : {page->RDBACKREST1, page->RDBACKREST2}) {
         const QMap<QString, QByteArray> live = liveFiles();
