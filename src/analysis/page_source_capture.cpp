@@ -126,7 +126,8 @@ QString PageSourceCapture::returnTo(Table& table, const Started& started) const 
 void PageSourceCapture::store(Table& table, const PageFetchReply& reply) {
     const RecordFields fields = fieldsOf(kind_);
     if (fields.memo.isEmpty()) {
-        applyTitleAndKeywords(table, storeAnalysis(table, reply.text));
+        storeAnalysis(table, reply.text);
+        applyTitleAndKeywords(table, reply.text);
         return;
     }
     table.edit();
@@ -137,7 +138,7 @@ void PageSourceCapture::store(Table& table, const PageFetchReply& reply) {
     applyTitleAndKeywords(table, memo);
 }
 
-QString PageSourceCapture::storeAnalysis(Table& urls, const QString& source) {
+void PageSourceCapture::storeAnalysis(Table& urls, const QString& source) {
     Table& analyses = context_.tables.ClientDataSet11;
     const qint64 bookmark = urls.field(IdField).toLongLong();
     // The analysis shown and extracted from is that of the bookmark fetched.
@@ -156,7 +157,6 @@ QString PageSourceCapture::storeAnalysis(Table& urls, const QString& source) {
     analyses.setField(QStringLiteral("HTMLSource"), source);
     analyses.setField(QStringLiteral("LastUpDated"), now);
     analyses.post();
-    return source;
 }
 
 void PageSourceCapture::applyTitleAndKeywords(Table& table, const QString& text) {

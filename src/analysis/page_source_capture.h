@@ -50,7 +50,7 @@ private:
     // Makes the record current again; an empty text when it could, else why not.
     QString returnTo(Table& table, const Started& started) const;
     void store(Table& table, const PageFetchReply& reply);
-    QString storeAnalysis(Table& urls, const QString& source);
+    void storeAnalysis(Table& urls, const QString& source);
     void applyTitleAndKeywords(Table& table, const QString& text);
 
     RoomContext& context_;

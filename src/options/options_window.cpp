@@ -337,18 +337,16 @@ void TSetOptn1::SetListBox1() {
         ListBox1->setCurrentItem(found.first());
 }
 
-void TSetOptn1::applyStyleAt(int row) {
-    if (applyStyleFile)
-        applyStyleFile(context_.state.STYLE_PATH + ListBox1->item(row)->text());
+bool TSetOptn1::applyStyleAt(int row) {
+    return applyStyleFile &&
+           applyStyleFile(context_.state.STYLE_PATH + ListBox1->item(row)->text());
 }
 
 void TSetOptn1::ListBox1ItemClick() {
     const int row = ListBox1->currentRow();
-    if (row < 0 || !applyStyleFile)
-        return;
     // The style the program wears is the one the options store, whichever
     // tab's OK stores them.
-    if (applyStyleFile(context_.state.STYLE_PATH + ListBox1->item(row)->text()))
+    if (row >= 0 && applyStyleAt(row))
         context_.state.STYLE_NAME = ListBox1->item(row)->text();
 }
 

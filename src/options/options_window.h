@@ -122,7 +122,8 @@ private:
     void ListBox1ItemClick();
     void chooseIcon(QLineEdit* box, const QString& title);
     void Edit22DblClick();
-    void applyStyleAt(int row);
+    // Puts on the style of a row of the list; false when its file is missing.
+    bool applyStyleAt(int row);
 
     RoomContext& context_;
     // Edit14 … Edit18 with the titles of their file dialogs.

@@ -144,15 +144,13 @@ void TableBackup::backUp(const QString& folder) {
 }
 
 int TableBackup::restore(const QString& folder, const std::function<void(QList<Table*>)>& reopen) {
-    QList<BackupEntry> chosen;
-    for (const BackupEntry& entry : backupEntries(tables_, paths_)) {
-        const QString source = folder + paths_.FILE_DELIM + entry.backupName;
-        if (QFileInfo::exists(source) && agreesToReplace(entry.liveFile))
-            chosen.append(entry);
-    }
     const auto sourceOf = [&](const BackupEntry& entry) {
         return folder + paths_.FILE_DELIM + entry.backupName;
     };
+    QList<BackupEntry> chosen;
+    for (const BackupEntry& entry : backupEntries(tables_, paths_))
+        if (QFileInfo::exists(sourceOf(entry)) && agreesToReplace(entry.liveFile))
+            chosen.append(entry);
     const QString untouched = QStringLiteral("\n\nNothing was restored; every table is as it was.");
     StagedFiles staged;
     try {
