@@ -1,6 +1,7 @@
 #include "app/options_keeper.h"
 
 #include "app/style_sheet.h"
+#include "state/program_start.h"
 #include "store/filter_expression.h"
 
 #include <QGuiApplication>
@@ -23,16 +24,14 @@ void OptionsKeeper::ApplyOptions() {
         state_.HGRIDLINES_FLG = *r.horizontalGrid;
     if (r.runLists)
         globals_.RUNLIST_FLG = *r.runLists;
-    if (r.urlIcon)
-        globals_.ICONURL_FILE = *r.urlIcon;
-    if (r.passwordIcon)
-        globals_.ICONPASS_FILE = *r.passwordIcon;
-    if (r.listIcon)
-        globals_.ICONLIST_FILE = *r.listIcon;
-    if (r.receivedEmailIcon)
-        globals_.ICONEMLR_FILE = *r.receivedEmailIcon;
-    if (r.sentEmailIcon)
-        globals_.ICONEMLS_FILE = *r.sentEmailIcon;
+    // A user without an icon path of their own sees the program's pictures,
+    // not those of the user signed on before.
+    const DefaultIcons defaults = defaultIcons(state_);
+    globals_.ICONURL_FILE = r.urlIcon.value_or(defaults.url);
+    globals_.ICONPASS_FILE = r.passwordIcon.value_or(defaults.password);
+    globals_.ICONLIST_FILE = r.listIcon.value_or(defaults.list);
+    globals_.ICONEMLR_FILE = r.receivedEmailIcon.value_or(defaults.receivedEmail);
+    globals_.ICONEMLS_FILE = r.sentEmailIcon.value_or(defaults.sentEmail);
     applyStyleFile(state_.STYLE_PATH + state_.STYLE_NAME);
     if (r.winLeft)
         state_.WINLEFT = *r.winLeft;

@@ -5,9 +5,11 @@
 #include "options/colour_button.h"
 #include "options/options_boxes.h"
 #include "platform/dialog_parts.h"
+#include "state/program_start.h"
 #include "state/style_names.h"
 #include "store/table_error.h"
 #include "tiles/choice_boxes.h"
+#include "tiles/record_editor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,9 +32,10 @@ namespace linkvale {
 
 namespace {
 
+// Every picture first, the program's own .png ones among them.
 const QString kIconFilter =
-    QStringLiteral("Bitmaps|*.bmp|Icons |*.ico|Other Picture "
-                   "Files|*.jpg;*.png;*.tif;*.tiff;*.Jp2;*.pds;*.gif;*.wmf");
+    pictureDialogFilter(QStringLiteral("Bitmaps|*.bmp|Icons |*.ico|Other Picture "
+                                       "Files|*.jpg;*.png;*.tif;*.tiff;*.Jp2;*.pds;*.gif;*.wmf"));
 const QString kFavoritesFilter =
     QStringLiteral("HTML|*.HTML;*.HTM|URLs |*.url|Other Picture "
                    "Files|*.jpg;*.png;*.tif;*.tiff;*.Jp2;*.pds;*.gif;*.wmf");
@@ -384,8 +387,7 @@ bool TSetOptn1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TSetOptn1::chooseIcon(QLineEdit* box, const QString& title) {
-    // The dialog offers icon files first.
-    const QString chosen = context_.prompter.openFileName(title, kIconFilter, 2);
+    const QString chosen = context_.prompter.openFileName(title, kIconFilter, 1);
     if (!chosen.isEmpty())
         box->setText(chosen);
 }
@@ -429,11 +431,18 @@ void TSetOptn1::OKBtnClick() {
     state.DSPQCKTPS_FLG = CHKDSPQCKTIPS->isChecked();
     // The schedule follows its switch at once, not from the next sign-on on.
     globals.RUNLIST_FLG = CHKRUNLIST->isChecked();
-    globals.ICONURL_FILE = Edit14->text();
-    globals.ICONPASS_FILE = Edit15->text();
-    globals.ICONLIST_FILE = Edit16->text();
-    globals.ICONEMLR_FILE = Edit17->text();
-    globals.ICONEMLS_FILE = Edit18->text();
+    // An empty box keeps the program's own picture: tiles and new records
+    // never lose their icon.
+    const DefaultIcons defaults = defaultIcons(state);
+    const auto iconOf = [](const QLineEdit* box, const QString& fallback) {
+        const QString chosen = box->text().trimmed();
+        return chosen.isEmpty() ? fallback : chosen;
+    };
+    globals.ICONURL_FILE = iconOf(Edit14, defaults.url);
+    globals.ICONPASS_FILE = iconOf(Edit15, defaults.password);
+    globals.ICONLIST_FILE = iconOf(Edit16, defaults.list);
+    globals.ICONEMLR_FILE = iconOf(Edit17, defaults.receivedEmail);
+    globals.ICONEMLS_FILE = iconOf(Edit18, defaults.sentEmail);
     if (globals.FROM_EMAIL.isEmpty() && !Edit1->text().isEmpty())
         globals.FROM_EMAIL = Edit1->text();
     state.IPUSER_NAME = Edit19->text();

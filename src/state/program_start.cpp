@@ -10,6 +10,13 @@ QString lastUserFile(const Globals& globals, const MainWindowState& state) {
     return globals.ROOTPATH + state.FILE_DELIM + QStringLiteral("Options.ini");
 }
 
+DefaultIcons defaultIcons(const MainWindowState& state) {
+    const auto icon = [&](const char* name) {
+        return pictureFile(state, QString::fromLatin1(name));
+    };
+    return {icon("web"), icon("Password"), icon("List"), icon("EMail"), icon("Send")};
+}
+
 PlatformProfile startProgramState(Globals& globals, MainWindowState& state,
                                   const QString& rootPath) {
     state.MAC_FLG = false;
@@ -48,12 +55,13 @@ PlatformProfile startProgramState(Globals& globals, MainWindowState& state,
     const auto icon = [&](const char* name) {
         return pictureFile(state, QString::fromLatin1(name));
     };
-    globals.ICONURL_FILE = icon("web");
-    globals.ICONPASS_FILE = icon("Password");
-    globals.ICONLIST_FILE = icon("List");
-    globals.ICONEMLR_FILE = icon("EMail");
+    const DefaultIcons defaults = defaultIcons(state);
+    globals.ICONURL_FILE = defaults.url;
+    globals.ICONPASS_FILE = defaults.password;
+    globals.ICONLIST_FILE = defaults.list;
+    globals.ICONEMLR_FILE = defaults.receivedEmail;
     globals.ICONEMLR2_FILE = icon("Email-Attachment");
-    globals.ICONEMLS_FILE = icon("Send");
+    globals.ICONEMLS_FILE = defaults.sentEmail;
     globals.ICONSEARCH_FILE = icon("Find2");
     globals.USERS_FLG = globals.CHGUSER_FLG = globals.EMAILADDR_FLG = false;
     globals.EMLRNG_FLG = globals.HELPWIN_FLG = globals.RUNLIST_FLG = false;

@@ -13,6 +13,13 @@ namespace linkvale {
 PlatformProfile startProgramState(Globals& globals, MainWindowState& state,
                                   const QString& rootPath);
 
+// The five pictures the options may replace, as the program starts with them.
+// An icon path the user leaves empty falls back to these.
+struct DefaultIcons {
+    QString url, password, list, receivedEmail, sentEmail;
+};
+DefaultIcons defaultIcons(const MainWindowState& state);
+
 // The file that keeps the user signed on last between runs.
 QString lastUserFile(const Globals& globals, const MainWindowState& state);
 

@@ -72,13 +72,16 @@ void RecordEditor::undo() {
 void RecordEditor::chooseIcon() {
     if (!hasRecord())
         return;
+    const QString chosen = prompter_
+                               .openFileName(QStringLiteral("Select Icon or Picture"),
+                                             settings_.iconFilter, settings_.iconFilterGroup)
+                               .trimmed();
+    // Cancel leaves the record and its picture as they were.
+    if (chosen.isEmpty())
+        return;
     if (table_.state() == Table::State::Browsing && !attempt([this] { table_.edit(); }))
         return;
-    const QString chosen = prompter_.openFileName(QStringLiteral("Select Icon or Picture"),
-                                                  settings_.iconFilter, settings_.iconFilterGroup);
-    // Cancelling empties the picture: the record then shows the default one.
-    if (attempt([&] { table_.setField(settings_.iconField, chosen.trimmed()); }) &&
-        settings_.iconPosts)
+    if (attempt([&] { table_.setField(settings_.iconField, chosen); }) && settings_.iconPosts)
         attempt([this] { table_.post(); });
 }
 

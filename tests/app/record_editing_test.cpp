@@ -153,17 +153,18 @@ TEST_F(RecordEditingTest, IconChoiceAndCancelOnASecondTry) {
     EXPECT_EQ(urls().state(), Table::State::Editing);
     EXPECT_EQ(urls().text(QStringLiteral("URLIconLoct")), QStringLiteral("/pictures/alpha.png"));
 
-    bookmarks().TUIconBtn->click(); // cancelled
-    EXPECT_TRUE(urls().text(QStringLiteral("URLIconLoct")).isEmpty());
-    main().state().records.SKIP_FLG = true; // store the empty icon as it is
+    bookmarks().TUIconBtn->click(); // cancelled: the picture chosen first stays
+    EXPECT_EQ(urls().text(QStringLiteral("URLIconLoct")), QStringLiteral("/pictures/alpha.png"));
     bookmarks().TUSaveBtn->click();
-    main().state().records.SKIP_FLG = false;
+    EXPECT_EQ(urls().state(), Table::State::Browsing);
+    bookmarks().TUIconBtn->click(); // cancelled while browsing: nothing to edit or store
+    EXPECT_EQ(urls().state(), Table::State::Browsing);
     bookmarks().browser->returnToFolders();
     const TileList& tiles = *bookmarks().tileList();
     ASSERT_EQ(tiles.tile(1).caption, QStringLiteral("Alpha"));
-    EXPECT_TRUE(tiles.tile(1).iconFile.isEmpty());
+    EXPECT_EQ(tiles.tile(1).iconFile, QStringLiteral("/pictures/alpha.png"));
     EXPECT_EQ(tiles.tile(1).fallbackIconFile, main().globals().ICONURL_FILE)
-        << "a record without a picture shows the default web-page picture";
+        << "a picture that cannot be shown falls back to the default web-page picture";
 
     passwords().TPAddBtn->click();
     program->prompter.files = {QStringLiteral("/p.bmp")};

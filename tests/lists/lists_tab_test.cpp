@@ -245,7 +245,7 @@ TEST_F(ListsTabTest, AListAddedWhileOneListsPagesShowIsSavedAndStaysCurrent) {
     EXPECT_TRUE(prompter().errors.isEmpty());
 }
 
-TEST_F(ListsTabTest, TheIconChosenShowsOnTheListsTileAndCancelLeavesTheListPicture) {
+TEST_F(ListsTabTest, TheIconChosenShowsOnTheListsTileAndCancelKeepsIt) {
     writeLists({{"Travel"}});
     startLists();
     const QString picture = dir.filePath(QStringLiteral("globe.png"));
@@ -260,9 +260,11 @@ TEST_F(ListsTabTest, TheIconChosenShowsOnTheListsTileAndCancelLeavesTheListPictu
     EXPECT_EQ(tiles().tile(0).iconFile, picture);
     EXPECT_EQ(tiles().tile(0).fallbackIconFile, pictureFile(state(), QStringLiteral("List")));
 
-    tab().TLIconBtn->click(); // cancelled: no picture of its own
+    tab().TLIconBtn->click(); // cancelled: the list keeps its picture
+    EXPECT_EQ(listTable().state(), Table::State::Browsing) << "nothing to save";
     tab().TLSaveBtn->click();
-    EXPECT_EQ(tiles().tile(0).iconFile, pictureFile(state(), QStringLiteral("List")));
+    EXPECT_EQ(listTable().text(QStringLiteral("ListIcon")), picture);
+    EXPECT_EQ(tiles().tile(0).iconFile, picture);
 }
 
 TEST_F(ListsTabTest, AListWithoutNameOrDescriptionHasNoTileButItsNameIsListed) {

@@ -1,7 +1,11 @@
 #include "options_fixture.h"
+#include "state/program_start.h"
+#include "store/table_openers.h"
 #include "user_input.h"
 
 #include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QUrl>
@@ -12,7 +16,8 @@ using namespace linkvale::testing;
 namespace {
 
 const QString kIconFilter =
-    QStringLiteral("Bitmaps|*.bmp|Icons |*.ico|Other Picture "
+    QStringLiteral("All Pictures|*.png;*.bmp;*.ico;*.jpg;*.tif;*.tiff;*.Jp2;*.pds;*.gif;*.wmf|"
+                   "Bitmaps|*.bmp|Icons |*.ico|Other Picture "
                    "Files|*.jpg;*.png;*.tif;*.tiff;*.Jp2;*.pds;*.gif;*.wmf");
 
 struct IconBox {
@@ -44,13 +49,59 @@ TEST_F(OptionChoosersTest, ADoubleClickOnAnIconBoxChoosesItsFileAndCancelKeepsTh
         ASSERT_EQ(prompter().fileDialogs.size(), 2);
         EXPECT_EQ(prompter().fileDialogs[0].title, QString::fromLatin1(entry.title));
         EXPECT_EQ(prompter().fileDialogs[0].filter, kIconFilter);
-        EXPECT_EQ(prompter().fileDialogs[0].group, 2) << "icon files are offered first";
+        EXPECT_EQ(prompter().fileDialogs[0].group, 1)
+            << "every picture is offered first, the program's own .png ones among them";
     }
     // Chosen, not yet taken over: OK does that.
     EXPECT_NE(program->globals.ICONURL_FILE, QStringLiteral("/pictures/chosen.ico"));
     window.OKBtn->click();
     EXPECT_EQ(program->globals.ICONURL_FILE, QStringLiteral("/pictures/chosen.ico"));
     EXPECT_EQ(program->globals.ICONEMLS_FILE, QStringLiteral("/pictures/chosen.ico"));
+}
+
+TEST_F(OptionChoosersTest, AnEmptyIconBoxKeepsTheProgramsPictureAtOkAndForTheNextUser) {
+    const DefaultIcons defaults = defaultIcons(state());
+    const auto icons = [this] {
+        const Globals& g = program->globals;
+        return QStringList{g.ICONURL_FILE, g.ICONPASS_FILE, g.ICONLIST_FILE, g.ICONEMLR_FILE,
+                           g.ICONEMLS_FILE};
+    };
+    const QStringList programPictures{defaults.url, defaults.password, defaults.list,
+                                      defaults.receivedEmail, defaults.sentEmail};
+    ASSERT_FALSE(defaults.url.isEmpty());
+    ASSERT_EQ(icons(), programPictures);
+
+    // No icon path stored: the boxes are empty, and OK keeps every picture.
+    TSetOptn1& window = openOptions();
+    ASSERT_TRUE(window.Edit14->text().isEmpty());
+    window.OKBtn->click();
+    EXPECT_EQ(icons(), programPictures);
+
+    // A box of blanks is empty too; a path of the user's own is taken.
+    openOptions();
+    window.Edit14->setText(QStringLiteral("   "));
+    window.Edit16->setText(QStringLiteral("/pictures/lists.png"));
+    window.OKBtn->click();
+    EXPECT_EQ(program->globals.ICONURL_FILE, defaults.url);
+    EXPECT_EQ(program->globals.ICONLIST_FILE, QStringLiteral("/pictures/lists.png"));
+
+    // The next user, whose options hold no icon path, sees the program's
+    // pictures, not the ones of the user before.
+    appendUserRecord(main().tables().ClientDataSet1, QStringLiteral("Other"), QString(), false,
+                     QDateTime::currentDateTime());
+    QDir(dir.path()).mkdir(QStringLiteral("Other"));
+    {
+        Table table(TableDefinitions::options());
+        table.setFileName(userFile(QStringLiteral("Options.cds"), QStringLiteral("Other")));
+        table.createEmpty();
+        OptionsValues values;
+        values.startList = QStringLiteral("Morning");
+        writeOptionsRecord(table, values);
+    }
+    program->script = {Typed{QStringLiteral("Other"), QString()}};
+    program->globals.USER_ID = QStringLiteral("Other");
+    ASSERT_EQ(main().ChangeUsers(), UserSession::Outcome::SignedOn);
+    EXPECT_EQ(icons(), programPictures);
 }
 
 TEST_F(OptionChoosersTest,
