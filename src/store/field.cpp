@@ -42,4 +42,15 @@ bool fieldTypeFromName(const QString& name, FieldType* type) {
     return false;
 }
 
+QList<FieldDef> withDefinedRoom(QList<FieldDef> stored, const QList<FieldDef>& defined) {
+    for (FieldDef& field : stored) {
+        if (field.type != FieldType::Text)
+            continue;
+        const int at = fieldIndex(defined, field.name);
+        if (at >= 0 && defined[at].type == FieldType::Text && defined[at].size > field.size)
+            field.size = defined[at].size;
+    }
+    return stored;
+}
+
 } // namespace linkvale

@@ -3,12 +3,14 @@
 #include <QList>
 #include <QString>
 
+#include <limits>
+
 namespace linkvale {
 
 // The value kinds a table field can hold.
 enum class FieldType {
     AutoIncrement, // 32-bit, assigned by the table on append, never written by the program
-    Text,          // at most `size` characters, longer values are cut silently
+    Text,          // at most `size` characters, longer values are cut
     Boolean,
     DateTime,
     Date,
@@ -25,6 +27,9 @@ struct FieldDef {
     bool operator==(const FieldDef&) const = default;
 };
 
+// The size of a text field that takes a text of any length.
+constexpr int kAnyLength = std::numeric_limits<int>::max();
+
 // Position of the field named `name`, compared without regard to case; -1 if none.
 int fieldIndex(const QList<FieldDef>& fields, const QString& name);
 
@@ -40,5 +45,10 @@ struct TableDefinition {
     bool filtered = false;
     QList<FieldDef> fields;
 };
+
+// The fields a table file holds, with the room the program gives them now: a
+// text field that a file written with a smaller size holds gets the defined
+// size. Nothing else changes, and no field gets less room than it has.
+QList<FieldDef> withDefinedRoom(QList<FieldDef> stored, const QList<FieldDef>& defined);
 
 } // namespace linkvale

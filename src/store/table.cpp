@@ -59,6 +59,9 @@ void Table::open() {
         throw;
     }
     refusedFile_.clear();
+    // A file written with smaller sizes is read as it is; its texts get the
+    // room of today's fields, which its next whole write records.
+    contents.fields = withDefinedRoom(std::move(contents.fields), definition_.fields);
     startBrowsing(std::move(contents));
 }
 

@@ -30,25 +30,25 @@ const TableDefinition& users() {
 }
 
 const TableDefinition& urls() {
-    static const TableDefinition d =
-        make("Urls.cds", true,
-             {id(), text("LocationName", 200), text("URL", 255), text("Description", 150),
-              text("URLIconLoct", 200), text("Group", 25), text("Priority", 25),
-              text("Search1", 50), text("Search2", 50), of("URLMemo", T::LongText),
-              text("ParentFldr", 100), text("Folder", 100), of("FolderID", T::LargeInteger),
-              text("DateCreated", 25), of("LastUpdated", T::DateTime)});
+    static const TableDefinition d = make(
+        "Urls.cds", true,
+        {id(), text("LocationName", 200), text("URL", kAddressLength), text("Description", 150),
+         text("URLIconLoct", 200), text("Group", 25), text("Priority", 25), text("Search1", 50),
+         text("Search2", 50), of("URLMemo", T::LongText), text("ParentFldr", 100),
+         text("Folder", 100), of("FolderID", T::LargeInteger), text("DateCreated", 25),
+         of("LastUpdated", T::DateTime)});
     return d;
 }
 
 const TableDefinition& passwords() {
-    static const TableDefinition d =
-        make("Passwords.cds", true,
-             {id(), text("CompanyName", 100), text("URLPassName", 150), text("URLPassLoct", 250),
-              text("PassDescrp", 150), text("UserID", 25), text("Password", 25),
-              text("PassIconLoct", 150), text("Group", 25), text("Priority", 25),
-              text("Search1", 50), text("Search2", 25), of("PassMemo", T::LongText),
-              text("ParentFolder", 100), text("Folder", 100), of("FolderID", T::LargeInteger),
-              text("DateCreated", 26), of("LastUpdated", T::DateTime)});
+    static const TableDefinition d = make(
+        "Passwords.cds", true,
+        {id(), text("CompanyName", 100), text("URLPassName", 150),
+         text("URLPassLoct", kAddressLength), text("PassDescrp", 150), text("UserID", 25),
+         text("Password", kAnyLength), text("PassIconLoct", 150), text("Group", 25),
+         text("Priority", 25), text("Search1", 50), text("Search2", 25),
+         of("PassMemo", T::LongText), text("ParentFolder", 100), text("Folder", 100),
+         of("FolderID", T::LargeInteger), text("DateCreated", 26), of("LastUpdated", T::DateTime)});
     return d;
 }
 
@@ -63,9 +63,10 @@ const TableDefinition& lists() {
 }
 
 const TableDefinition& listMembers() {
-    static const TableDefinition d = make("ListDetl.cds", true,
-                                          {id(), text("ListName", 25), text("URLName", 200),
-                                           text("URLLocation", 255), text("DateCreated", 25)});
+    static const TableDefinition d =
+        make("ListDetl.cds", true,
+             {id(), text("ListName", 25), text("URLName", 200), text("URLLocation", kAddressLength),
+              text("DateCreated", 25)});
     return d;
 }
 
@@ -73,7 +74,7 @@ const TableDefinition& email() {
     static const TableDefinition d = make("EMail.cds", true,
                                           {id(),
                                            text("UrlName", 50),
-                                           text("Url", 255),
+                                           text("Url", kAddressLength),
                                            text("FrmAddr", 150),
                                            text("FrmName", 100),
                                            text("Subject", 150),
@@ -124,7 +125,7 @@ const TableDefinition& options() {
                                            text("StyleLocation", 200),
                                            of("UseVertGrid", T::Boolean),
                                            of("UseHorzGrid", T::Boolean),
-                                           text("StartURL", 255),
+                                           text("StartURL", kAddressLength),
                                            text("StartList", 25),
                                            text("URLIconPath", 150),
                                            text("PasswordIconPath", 150),
@@ -152,17 +153,17 @@ const TableDefinition& options() {
 const TableDefinition& pageAnalyses() {
     static const TableDefinition d = make(
         "PagAnyls.cds", false,
-        {id(), of("URLRecID", T::LargeInteger), text("LocationName", 50), text("Url", 255),
-         of("HTMLSource", T::LongText), of("UrlList1", T::LongText), of("UrlList2", T::LongText),
-         text("DateCreated", 25), of("LastUpDated", T::DateTime)});
+        {id(), of("URLRecID", T::LargeInteger), text("LocationName", 50),
+         text("Url", kAddressLength), of("HTMLSource", T::LongText), of("UrlList1", T::LongText),
+         of("UrlList2", T::LongText), text("DateCreated", 25), of("LastUpDated", T::DateTime)});
     return d;
 }
 
 const TableDefinition& searchEngines() {
     static const TableDefinition d =
         make("Search.cds", false,
-             {id(), text("SearchName", 50), text("SearchURL", 200), text("SearchIcon", 150),
-              text("Description", 150), text("DateCreated", 25)});
+             {id(), text("SearchName", 50), text("SearchURL", kAddressLength),
+              text("SearchIcon", 150), text("Description", 150), text("DateCreated", 25)});
     return d;
 }
 

@@ -8,6 +8,11 @@ namespace linkvale {
 // order, with types and sizes) and whether the table applies its filter.
 namespace TableDefinitions {
 
+// The room of every address field of the user's tables: shared-document and
+// search links run to thousands of characters. The transfer tables keep the
+// sizes the companion application expects.
+constexpr int kAddressLength = 4096;
+
 const TableDefinition& users();             // Users.cds, program folder
 const TableDefinition& urls();              // Urls.cds, bookmarks
 const TableDefinition& passwords();         // Passwords.cds, website log-ins

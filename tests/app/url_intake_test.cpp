@@ -215,9 +215,9 @@ TEST_F(UrlIntakeTest, AnEmptyDropIsStoredAsAnErrorNameAndAnOverlongAddressIsCut)
     urls().cancel();
 
     const QString longUrl =
-        QStringLiteral("https://long.example/") + QString(400, QLatin1Char('x'));
+        QStringLiteral("https://long.example/") + QString(5000, QLatin1Char('x'));
     dropText(bookmarks().tileList(), longUrl);
-    EXPECT_EQ(urls().text(QStringLiteral("URL")), longUrl.left(255));
+    EXPECT_EQ(urls().text(QStringLiteral("URL")), longUrl.left(4096));
     EXPECT_EQ(urls().recordCount(), 3);
     EXPECT_TRUE(program->prompter.errors.isEmpty())
         << program->prompter.errors.join('\n').toStdString();

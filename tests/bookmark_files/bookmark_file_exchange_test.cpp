@@ -269,8 +269,9 @@ TEST_F(BookmarkFileTest, LinksTheTablesCannotHoldWhole) {
         "</DL><p>\n</DL>\n";
     const BookmarkFileExchange::Outcome outcome = import(file);
     ASSERT_TRUE(outcome.done);
-    EXPECT_EQ(outcome.counts.leftOut,
-              (QMap<QString, int>{{"addresses longer than 255 characters", 1}}));
+    EXPECT_EQ(outcome.counts.leftOut, (QMap<QString, int>{}));
+    EXPECT_TRUE(locate(("http://long.example/" + QByteArray(300, 'a')).constData()))
+        << "kept whole";
     ASSERT_TRUE(locate("http://title.example/"));
     EXPECT_EQ(text("LocationName"), QString(200, QLatin1Char('x')));
     EXPECT_EQ(text("Folder"), QString(100, QLatin1Char('F')));

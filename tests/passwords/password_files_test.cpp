@@ -274,9 +274,9 @@ TEST_F(PasswordFilesTest, ThePasswordBoxFollowsTheRecordAndItsMask) {
         click(*passwords().tileList(), QStringLiteral("Hotel"));
         return box->text();
     };
-    EXPECT_EQ(readBack(QStringLiteral("abcdefghijklmnopqrstuvwxyz0123")),
-              QStringLiteral("abcdefghijklmnopqrstuvwxy"))
-        << "at most 25 characters are stored";
+    EXPECT_EQ(readBack(QStringLiteral("k3#Vq9!zR2@wX7$mT5^pL8&nB4*cF6(h")),
+              QStringLiteral("k3#Vq9!zR2@wX7$mT5^pL8&nB4*cF6(h"))
+        << "a generated 32-character password is stored whole";
     EXPECT_EQ(readBack(QStringLiteral("a\"b\\c`dé")), QStringLiteral("a\"b\\c`dé"))
         << "characters outside the table are kept";
 }

@@ -41,10 +41,12 @@ ino_t inodeOf(const QString& path) {
 QVariant fullValue(const FieldDef& field, int seed) {
     switch (field.type) {
     case FieldType::Text: {
+        // A field of any length gets a text longer than any fixed size.
+        const int room = field.size == kAnyLength ? 10000 : field.size;
         QString text = QStringLiteral("Zürich ✓ %1 O'Brien, \"q\" ").arg(seed);
-        while (text.size() < field.size)
+        while (text.size() < room)
             text += QLatin1Char('x');
-        return text.left(field.size);
+        return text.left(room);
     }
     case FieldType::LongText:
         return QStringLiteral("line one\r\nline two\n\ttabbed — %1 ").repeated(200);
@@ -262,6 +264,91 @@ TEST_F(TableFileTest, OnlyAChangedTableIsWrittenOnClose) {
     EXPECT_NE(inodeOf(path("Group.cds")), written) << "a table left modified is written whole";
     table.open();
     EXPECT_EQ(table.recordCount(), 1);
+}
+
+// A shared-document link as browsers keep it.
+QString longAddress(int length) {
+    QString address = QStringLiteral("https://docs.example/document/d/");
+    while (address.size() < length)
+        address += QString::number(address.size() % 10);
+    return address;
+}
+
+TEST_F(TableFileTest, AFileWrittenWithTheOlderSizesOpensUnchangedAndTakesLongTexts) {
+    struct Case {
+        const TableDefinition& definition;
+        const char* field;
+        int olderSize;
+        QString text; // longer than the older size
+    };
+    const Case cases[] = {
+        {TableDefinitions::urls(), "URL", 255, longAddress(1596)},
+        {TableDefinitions::passwords(), "URLPassLoct", 250, longAddress(1596)},
+        {TableDefinitions::passwords(), "Password", 25,
+         QStringLiteral("k3#Vq9!zR2@wX7$mT5^pL8&nB4*cF6(h")},
+        {TableDefinitions::listMembers(), "URLLocation", 255, longAddress(1596)},
+        {TableDefinitions::email(), "Url", 255, longAddress(4096)},
+    };
+    for (const Case& c : cases) {
+        const QString field = QLatin1String(c.field);
+        SCOPED_TRACE((c.definition.fileName + QLatin1Char(' ') + field).toStdString());
+        const QString file = dir.filePath(c.definition.fileName);
+        QFile::remove(file);
+        TableDefinition older = c.definition;
+        older.fields[fieldIndex(older.fields, field)].size = c.olderSize;
+        {
+            Table table(older);
+            table.setFileName(file);
+            table.createEmpty();
+            addRecord(table, {{c.field, c.text}});
+            ASSERT_EQ(table.text(field), c.text.left(c.olderSize)) << "the older size cuts";
+            table.close();
+        }
+        const QByteArray bytes = contentsOf(file);
+
+        Table table(c.definition);
+        table.setFileName(file);
+        table.open();
+        EXPECT_EQ(table.fields()[table.fieldIndex(field)].size,
+                  c.definition.fields[fieldIndex(c.definition.fields, field)].size);
+        EXPECT_EQ(table.text(field), c.text.left(c.olderSize));
+        table.close();
+        EXPECT_EQ(contentsOf(file), bytes) << "opening alone changes nothing";
+
+        table.open();
+        table.edit();
+        table.setField(field, c.text);
+        table.post();
+        addRecord(table, {{c.field, c.text}});
+        table.close();
+        table.open();
+        EXPECT_EQ(walk(table, field), (QStringList{c.text, c.text}));
+        table.save(); // written whole, with today's sizes
+        table.close();
+        table.open();
+        EXPECT_EQ(walk(table, field), (QStringList{c.text, c.text}));
+    }
+}
+
+TEST_F(TableFileTest, TheTransferTablesKeepTheSizesTheCompanionExpects) {
+    struct Case {
+        const TableDefinition& definition;
+        const char* field;
+        int size;
+    };
+    const Case cases[] = {{TableDefinitions::transferLists(), "URL", 150},
+                          {TableDefinitions::transferBookmarks(), "URL", 150},
+                          {TableDefinitions::transferBookmarks(), "URLName", 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.definition.fileName.toStdString());
+        Table table(c.definition);
+        table.setFileName(dir.filePath(c.definition.fileName));
+        table.createEmpty();
+        addRecord(table, {{c.field, longAddress(1596)}});
+        table.close();
+        table.open();
+        EXPECT_EQ(table.text(QLatin1String(c.field)), longAddress(1596).left(c.size));
+    }
 }
 
 TEST_F(TableFileTest, APathThatCannotBeWrittenFailsThePostAndKeepsTheRecords) {
