@@ -2,6 +2,7 @@
 
 #include "bookmark_files/bookmark_icons.h"
 #include "bookmark_files/local_clock.h"
+#include "bookmark_files/search_words.h"
 #include "favorites/folder_records.h"
 #include "platform/progress_reporter.h"
 #include "store/date_key.h"
@@ -182,6 +183,7 @@ void BookmarkFileExchange::importTree(const BookmarkTree& tree, BookmarkImportCo
         folders.setFilter(QString());
     FolderPlaces places(folders);
     const int folderWidth = fieldWidth(folders, "Folder");
+    int foldersCut = 0;
     const QDateTime now = state_.records.now();
     LocalClock clock;
     int done = 0;
@@ -201,6 +203,8 @@ void BookmarkFileExchange::importTree(const BookmarkTree& tree, BookmarkImportCo
         path.append(name);
         qint64 id = places.idOf(path);
         if (id < 0) {
+            if (folderWidth > 0 && folder.name.trimmed().size() > folderWidth)
+                ++foldersCut;
             const QString parent = parentPath.isEmpty() ? QString() : parentPath.last();
             const SkippingRules skipping(state_.records);
             id = AppendBookmarkFolder(folders, parent, name, parentId,
@@ -238,7 +242,10 @@ void BookmarkFileExchange::importTree(const BookmarkTree& tree, BookmarkImportCo
     }
 
     const int addressWidth = fieldWidth(urls, "URL");
-    const int searchWidth = fieldWidth(urls, "Search1");
+    const int firstWordsWidth = fieldWidth(urls, "Search1");
+    const int secondWordsWidth = fieldWidth(urls, "Search2");
+    QSet<QString> tagsNamed;
+    const TextCuts cuts(urls);
     const int iconWidth = fieldWidth(urls, "URLIconLoct");
     const QString pictures = state_.ROOTPATH + state_.FILE_DELIM + QStringLiteral("Images");
     const QString createdNow = FlopDate(now);
@@ -259,18 +266,21 @@ void BookmarkFileExchange::importTree(const BookmarkTree& tree, BookmarkImportCo
         }
         stored.insert({folderId, bookmark.url});
         const QStringList path = bookmark.folder < 0 ? QStringList() : paths[bookmark.folder];
-        // Search words are the tags, as many as the two search fields hold.
-        QString words = bookmark.tags.join(QLatin1Char(','));
-        QString more;
-        if (searchWidth > 0 && words.size() > searchWidth) {
-            more = words.mid(searchWidth);
-            words.truncate(searchWidth);
-        }
+        // Search words are the tags, as many whole tags as the two search fields hold.
+        const SearchWords words =
+            searchWordsOfTags(bookmark.tags, firstWordsWidth, secondWordsWidth);
+        for (const QString& tag : words.leftOut)
+            if (!tagsNamed.contains(tag)) {
+                tagsNamed.insert(tag);
+                counts.tagsLeftOut.append(tag);
+            }
         QString picture;
         if (!bookmark.icon.isEmpty()) {
             picture = keepIconPicture(bookmark.icon, pictures);
-            if (iconWidth > 0 && picture.size() > iconWidth)
+            if (iconWidth > 0 && picture.size() > iconWidth) {
                 picture.clear();
+                ++counts.iconsNotKept;
+            }
         }
         const SkippingRules skipping(state_.records);
         urls.append();
@@ -280,8 +290,8 @@ void BookmarkFileExchange::importTree(const BookmarkTree& tree, BookmarkImportCo
         urls.setField(icon, picture);
         urls.setField(group, state_.records.SETCURGROUP);
         urls.setField(priority, state_.records.SETCURPRIORITY);
-        urls.setField(search1, words);
-        urls.setField(search2, more);
+        urls.setField(search1, words.first);
+        urls.setField(search2, words.second);
         urls.setField(parentFolder, path.size() > 1 ? path[path.size() - 2] : QString());
         urls.setField(folderName, path.isEmpty() ? QString() : path.last());
         urls.setField(folderNumber, folderId);
@@ -294,6 +304,9 @@ void BookmarkFileExchange::importTree(const BookmarkTree& tree, BookmarkImportCo
         ++counts.added;
     }
     urls.setSortKey(sortKey);
+    if (foldersCut > 0)
+        counts.cuts.append({QStringLiteral("Folder"), folderWidth, foldersCut});
+    counts.cuts.append(cuts.cuts());
 }
 
 QString importClosingText(const QString& fileName, const BookmarkImportCounts& counts) {
@@ -303,6 +316,18 @@ QString importClosingText(const QString& fileName, const BookmarkImportCounts& c
                             counted(counts.folders, "folder", "folders"));
     for (auto reason = counts.leftOut.cbegin(); reason != counts.leftOut.cend(); ++reason)
         text += QStringLiteral("\nLeft out: %1 %2.").arg(QLocale().toString(*reason), reason.key());
+    for (const QString& note :
+         cutNotes(counts.cuts, {{"LocationName", "title", "titles"},
+                                {"Description", "description", "descriptions"},
+                                {"Folder", "folder name", "folder names"}}))
+        text += QLatin1Char('\n') + note;
+    if (!counts.tagsLeftOut.isEmpty())
+        text += QStringLiteral("\nTags left out, no room in the search words: %1.")
+                    .arg(counts.tagsLeftOut.join(QStringLiteral(", ")));
+    if (counts.iconsNotKept > 0)
+        text += QStringLiteral("\nIcons not kept: %1 (the picture's path is too long for the "
+                               "icon field).")
+                    .arg(QLocale().toString(counts.iconsNotKept));
     return text;
 }
 

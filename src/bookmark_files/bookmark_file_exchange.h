@@ -3,6 +3,7 @@
 #include "bookmark_files/bookmark_html.h"
 #include "state/main_window_state.h"
 #include "store/tables.h"
+#include "store/text_cuts.h"
 
 #include <QMap>
 #include <QString>
@@ -19,6 +20,12 @@ struct BookmarkImportCounts {
     int added = 0;              // bookmark records made
     int alreadyStored = 0;      // links whose address their folder held already
     QMap<QString, int> leftOut; // links not taken in, by the reason
+    // What the added records could not hold whole: texts cut to their
+    // fields, tags the search words had no room for (each named once) and
+    // icons whose picture path the icon field cannot hold.
+    QList<TextCuts::Cut> cuts;
+    QStringList tagsLeftOut;
+    int iconsNotKept = 0;
 };
 
 // Brings a bookmark HTML file in as folder and bookmark records, and writes
@@ -69,7 +76,8 @@ private:
     ProgressReporter& progress_;
 };
 
-// The closing text of an import: the file, and what became of its folders and links.
+// The closing text of an import: the file, what became of its folders and
+// links, and every cut it made.
 QString importClosingText(const QString& fileName, const BookmarkImportCounts& counts);
 
 } // namespace linkvale

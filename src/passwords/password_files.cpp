@@ -5,6 +5,7 @@
 #include "platform/prompter.h"
 #include "store/password_scrambler.h"
 #include "store/table_error.h"
+#include "store/text_cuts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -98,6 +99,7 @@ void PasswordFiles::importFile(const QString& fileName) {
 
     Table& passwords = tables_.ClientDataSet3;
     int imported = 0;
+    QStringList cutTexts; // what the records could not hold whole
     // Each record's password goes to the before-post rule as if typed into
     // the password box; the box counts again afterwards.
     struct PassedPasswords {
@@ -120,6 +122,7 @@ void PasswordFiles::importFile(const QString& fileName) {
             // sorted once, at the end, rather than each put in its place as
             // it comes.
             const BulkChange bulk(passwords);
+            const TextCuts cuts(passwords);
             const QString sortKey = passwords.sortKey();
             passwords.setSortKey(QString());
             const auto sortAgain = qScopeGuard([&] {
@@ -155,10 +158,19 @@ void PasswordFiles::importFile(const QString& fileName) {
                 passwords.post();
                 progress_.step(++imported);
             }
+            cutTexts = cutNotes(cuts.cuts(), {{"URLPassName", "name", "names"},
+                                              {"CompanyName", "company name", "company names"},
+                                              {"PassDescrp", "description", "descriptions"},
+                                              {"URLPassLoct", "address", "addresses"},
+                                              {"UserID", "user ID", "user IDs"},
+                                              {"Search1", "search word", "search words"}});
         }
         passwords.save();
-        progress_.end(QStringLiteral("Imported %1 Passwords from %2 into %3")
-                          .arg(QLocale().toString(imported), name, ImportFolder));
+        QString closing = QStringLiteral("Imported %1 Passwords from %2 into %3")
+                              .arg(QLocale().toString(imported), name, ImportFolder);
+        if (!cutTexts.isEmpty())
+            closing += QStringLiteral(". ") + cutTexts.join(QLatin1Char(' '));
+        progress_.end(closing);
         if (passwords.recordCount() >= before + lines &&
             prompter_.questionDefaultNo(
                 QStringLiteral("Export Successful. Do You want to Delete the CSV "

@@ -719,6 +719,13 @@ void Table::setField(int index, const QVariant& value) {
     if (!coerceFieldValue(def, value, &buffer_[index], &problem))
         throw TableError(QStringLiteral("Field \"%1\" of %2 cannot take the value \"%3\": it %4.")
                              .arg(def.name, displayName(), value.toString(), problem));
+    if (cutCounts_ && def.type == FieldType::Text && buffer_[index].isValid() &&
+        buffer_[index].toString().size() < value.toString().size()) {
+        const auto fieldTotal = static_cast<std::size_t>(fields_.size());
+        if (cutCounts_->size() < fieldTotal)
+            cutCounts_->resize(fieldTotal);
+        ++(*cutCounts_)[index];
+    }
     notifyListeners();
 }
 

@@ -160,6 +160,7 @@ public:
 
 private:
     friend class BulkChange;
+    friend class TextCuts;
     using Order = std::vector<std::uint32_t>;
 
     int requireField(const QString& name) const;
@@ -244,6 +245,7 @@ private:
     std::vector<Listener> listeners_;
     bool notifying_ = false;
     int bulkChanges_ = 0;
+    std::vector<int>* cutCounts_ = nullptr; // by field position, while a TextCuts counts
 
     Rule newRecordRule_;
     Rule beforePostRule_;

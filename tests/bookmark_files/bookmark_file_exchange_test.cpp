@@ -6,6 +6,8 @@
 
 #include <QCryptographicHash>
 
+#include <algorithm>
+
 using namespace linkvale;
 using namespace linkvale::testing;
 
@@ -253,34 +255,106 @@ TEST_F(BookmarkFileTest, AFileLargerThanTheLimitIsRefusedUnread) {
     EXPECT_EQ(bookmarks().size(), 4);
 }
 
-TEST_F(BookmarkFileTest, LinksTheTablesCannotHoldWhole) {
+TEST_F(BookmarkFileTest, LongTextsComeInWholeOrTheirCutsAreNamed) {
+    QByteArray shared = "https://docs.example/document/d/";
+    while (shared.size() < 1596)
+        shared += 'k';
+    const QByteArray tooLong = "http://long.example/" + QByteArray(4096, 'a');
     const QByteArray file =
         "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n"
         "<DT><H3>" +
         QByteArray(300, 'F') +
         "</H3>\n<DL><p>\n"
-        "<DT><A HREF=\"http://long.example/" +
-        QByteArray(300, 'a') +
-        "\">Long</A>\n"
-        "<DT><A HREF=\"http://title.example/\" TAGS=\"" +
-        QByteArray(60, 't') + ",more\">" + QByteArray(100000, 'x') +
-        "</A>\n"
+        "<DT><A HREF=\"" +
+        shared +
+        "\">Shared</A>\n"
+        "<DT><A HREF=\"" +
+        tooLong +
+        "\">Too long</A>\n"
+        "<DT><A HREF=\"http://title.example/\">" +
+        QByteArray(100000, 'x') + "</A>\n<DD>" + QByteArray(200, 'd') +
+        "\n"
         "<DT><H3></H3>\n<DL><p>\n<DT><A HREF=\"http://nameless.example/\"></A>\n</DL><p>\n"
         "</DL><p>\n</DL>\n";
     const BookmarkFileExchange::Outcome outcome = import(file);
     ASSERT_TRUE(outcome.done);
-    EXPECT_EQ(outcome.counts.leftOut, (QMap<QString, int>{}));
-    EXPECT_TRUE(locate(("http://long.example/" + QByteArray(300, 'a')).constData()))
-        << "kept whole";
+    EXPECT_EQ(outcome.counts.leftOut,
+              (QMap<QString, int>{{"addresses longer than 4096 characters", 1}}));
+    ASSERT_TRUE(locate(shared.constData())) << "a 1,596-character address is kept whole";
+    EXPECT_FALSE(locate(tooLong.constData()));
     ASSERT_TRUE(locate("http://title.example/"));
     EXPECT_EQ(text("LocationName"), QString(200, QLatin1Char('x')));
+    EXPECT_EQ(text("Description"), QString(150, QLatin1Char('d')));
     EXPECT_EQ(text("Folder"), QString(100, QLatin1Char('F')));
-    EXPECT_EQ(text("Search1").size(), 50);
-    EXPECT_EQ(text("Search1") + text("Search2"),
-              QString(60, QLatin1Char('t')) + QStringLiteral(",more"));
     ASSERT_TRUE(locate("http://nameless.example/"));
     EXPECT_EQ(text("LocationName"), QStringLiteral("http://nameless.example/"));
     EXPECT_EQ(text("Folder"), QStringLiteral("Untitled Folder"));
+    EXPECT_EQ(outcome.text, QStringLiteral("Imported from bookmarks.html: 3 bookmarks added, 0 "
+                                           "already stored, 2 folders made.\n"
+                                           "Left out: 1 addresses longer than 4096 characters.\n"
+                                           "Cut to fit: 1 folder name to 100 characters.\n"
+                                           "Cut to fit: 1 title to 200 characters.\n"
+                                           "Cut to fit: 1 description to 150 characters."));
+
+    // Nothing new comes in a second time, so nothing new is cut.
+    const BookmarkFileExchange::Outcome again = import(file);
+    EXPECT_EQ(again.text, QStringLiteral("Imported from bookmarks.html: 0 bookmarks added, 3 "
+                                         "already stored, 0 folders made.\n"
+                                         "Left out: 1 addresses longer than 4096 characters."));
+}
+
+TEST_F(BookmarkFileTest, TagsAreSplitBetweenTheSearchWordsOnlyBetweenTags) {
+    const QString a44(44, QLatin1Char('a')), b45(45, QLatin1Char('b')), c48(48, QLatin1Char('c')),
+        d30(30, QLatin1Char('d')), e30(30, QLatin1Char('e')), f30(30, QLatin1Char('f')),
+        g51(51, QLatin1Char('g'));
+    const QString smiley = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const struct {
+        const char* url;
+        QStringList tags;
+        QString search1;
+        QString search2;
+    } cases[] = {
+        {"https://short.example/", {"news", "daily"}, "news,daily", ""},
+        // A tag that would straddle the end of the first field goes whole into the second.
+        {"https://boundary.example/", {a44, "linuxtools"}, a44, "linuxtools"},
+        // A later, shorter tag still takes the room left in the first field.
+        {"https://first-fit.example/", {b45, c48, "web"}, b45 + ",web", c48},
+        // Tags past the room of both fields are left out; so is one longer than either.
+        {"https://full.example/", {d30, e30, f30, g51}, d30, e30},
+        {"https://again.example/", {f30, d30, e30}, f30, d30},
+        // Field sizes count characters, not halves of one.
+        {"https://wide.example/",
+         {QString(48, QLatin1Char('w')) + smiley + smiley, "x"},
+         QString(48, QLatin1Char('w')) + smiley + smiley,
+         "x"},
+    };
+    QByteArray file = "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n";
+    for (const auto& c : cases)
+        file += "<DT><A HREF=\"" + QByteArray(c.url) + "\" TAGS=\"" +
+                c.tags.join(QLatin1Char(',')).toUtf8() + "\">" + QByteArray(c.url) + "</A>\n";
+    file += "</DL>\n";
+    const BookmarkFileExchange::Outcome outcome = import(file);
+    ASSERT_TRUE(outcome.done) << outcome.text.toStdString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        ASSERT_TRUE(locate(c.url));
+        EXPECT_EQ(text("Search1"), c.search1);
+        EXPECT_EQ(text("Search2"), c.search2);
+    }
+    EXPECT_EQ(outcome.counts.tagsLeftOut, (QStringList{f30, g51, e30})) << "each named once";
+    EXPECT_TRUE(outcome.text.endsWith(
+        QStringLiteral("\nTags left out, no room in the search words: %1, %2, %3.")
+            .arg(f30, g51, e30)))
+        << outcome.text.toStdString();
+
+    // Whole tags come back out as the tags they were.
+    const BookmarkTree tree = files.bookmarkTree();
+    const auto boundary =
+        std::find_if(tree.bookmarks.cbegin(), tree.bookmarks.cend(), [](const HtmlBookmark& b) {
+            return b.url == QLatin1String("https://boundary.example/");
+        });
+    ASSERT_NE(boundary, tree.bookmarks.cend());
+    EXPECT_EQ(boundary->tags, (QStringList{a44, QStringLiteral("linuxtools")}));
 }
 
 } // namespace

@@ -242,4 +242,37 @@ TEST_F(CliTest, PasswordFilesGoInAndOut) {
         << refused.err.toStdString();
 }
 
+TEST_F(CliTest, ImportsTakeLongTextsWholeAndNameWhatTheyCut) {
+    const QByteArray longUrl = "https://docs.example/document/d/" + QByteArray(1564, 'k');
+    const QByteArray password = "k3#Vq9!zR2@wX7$mT5^pL8&nB4*cF6(h";
+    const QString csv =
+        file(QStringLiteral("long.csv"), "name,url,username,password,note\n"
+                                         "Docs," +
+                                             longUrl + ",someone.with.a.long.name@a.example," +
+                                             password + ",\n");
+    const Finished imported = run({"import-passwords", csv});
+    EXPECT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    EXPECT_EQ(imported.out, QStringLiteral("Imported 1 Passwords from long.csv into Imported "
+                                           "Passwords. Cut to fit: 1 user ID to 25 "
+                                           "characters.\n"));
+    const QString exported = dir.filePath(QStringLiteral("out.csv"));
+    ASSERT_EQ(run({"export-passwords", exported}).exitCode, 0);
+    EXPECT_TRUE(bytes(exported).contains("Docs," + longUrl + ",someone.with.a.long.name@," +
+                                         password + ","))
+        << bytes(exported).toStdString();
+
+    const QString html = file(QStringLiteral("tags.html"),
+                              "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n<DT><A HREF=\"" +
+                                  longUrl + "\" TAGS=\"" + QByteArray(44, 'a') + ",linuxtools," +
+                                  QByteArray(45, 'z') + "\">Docs</A>\n</DL>\n");
+    const Finished tagged = run({"import-html", html});
+    EXPECT_EQ(tagged.exitCode, 0) << tagged.err.toStdString();
+    EXPECT_EQ(tagged.out, QStringLiteral("Imported from tags.html: 1 bookmark added, 0 already "
+                                         "stored, 0 folders made.\n"
+                                         "Tags left out, no room in the search words: %1.\n")
+                              .arg(QString(45, QLatin1Char('z'))));
+    const Finished found = run({"search", "linuxtools"});
+    EXPECT_EQ(found.out, QStringLiteral("\tDocs\t%1\n").arg(QString::fromLatin1(longUrl)));
+}
+
 } // namespace

@@ -175,6 +175,40 @@ TEST_F(PasswordFilesTest, AFileAsBrowsersWriteItImportsWithItsQuotedFields) {
     EXPECT_EQ(prompter().questions.size(), 1);
 }
 
+TEST_F(PasswordFilesTest, LongAddressesAndPasswordsComeInWholeAndEveryCutIsNamed) {
+    QString longUrl = QStringLiteral("https://docs.example/document/d/");
+    while (longUrl.size() < 1596)
+        longUrl += QLatin1Char('k');
+    const QString longName = QStringLiteral("n") + QString(119, QLatin1Char('a'));
+    const struct {
+        LogIn written;
+        LogIn stored;
+    } cases[] = {
+        {{"docs", longUrl, "me", "k3#Vq9!zR2@wX7$mT5^pL8&nB4*cF6(h"},
+         {"docs", longUrl, "me", "k3#Vq9!zR2@wX7$mT5^pL8&nB4*cF6(h"}},
+        {{longName, "https://a.example/", "someone.with.a.long.name@a.example", "pw"},
+         {longName, "https://a.example/", "someone.with.a.long.name@", "pw"}},
+    };
+    QByteArray csv = "name,url,username,password,note\n";
+    QList<LogIn> expected;
+    for (const auto& c : cases) {
+        csv += QStringList{c.written.name, c.written.url, c.written.user, c.written.password}
+                   .join(QLatin1Char(','))
+                   .toUtf8() +
+               ",\n";
+        expected.append(c.stored);
+    }
+    writeFile(file("long.csv"), csv);
+    prompter().answers = {false};
+    importFrom(file("long.csv"));
+    expectSame(logInsIn(kImported), expected);
+    EXPECT_EQ(program->progress.lastEnd,
+              QStringLiteral("Imported 2 Passwords from long.csv into Imported Passwords. "
+                             "Cut to fit: 1 company name to 100 characters. "
+                             "Cut to fit: 1 user ID to 25 characters. "
+                             "Cut to fit: 1 search word to 50 characters."));
+}
+
 TEST_F(PasswordFilesTest, FilesThatCannotBeImportedChangeNothing) {
     const QString folder = file("a folder.csv");
     QDir().mkpath(folder);

@@ -1,5 +1,6 @@
 #include "store/table.h"
 #include "store/table_error.h"
+#include "store/text_cuts.h"
 
 #include "store_test_support.h"
 
@@ -137,6 +138,36 @@ TEST_F(TableTest, TextsAreCutSilentlyToTheirFieldSizeInCodePoints) {
                       {"Memo", QString(5000, QLatin1Char('m'))}});
     EXPECT_EQ(table.text(QStringLiteral("Name")), tenPoints);
     EXPECT_EQ(table.text(QStringLiteral("Memo")).size(), 5000) << "long texts are not cut";
+}
+
+TEST_F(TableTest, TextsCutWhileCountingAreCountedByFieldAndNamed) {
+    const QString smiley = QString::fromUtf8("\xF0\x9F\x98\x80");
+    {
+        const TextCuts cuts(table);
+        struct Case {
+            QVariant name;
+            bool cut;
+        };
+        const Case cases[] = {
+            {QStringLiteral("abcdefghij"), false},                  // exactly the size
+            {QStringLiteral("abcdefghijk"), true},                  // one past it
+            {QString(9, QLatin1Char('a')) + smiley, false},         // ten code points
+            {QString(9, QLatin1Char('a')) + smiley + smiley, true}, // eleven
+            {QVariant(), false},
+        };
+        for (const Case& c : cases)
+            addRecord(table, {{"Name", c.name}, {"Memo", QString(5000, QLatin1Char('m'))}});
+        EXPECT_EQ(cuts.cuts(), (QList<TextCuts::Cut>{{QStringLiteral("Name"), 10, 2}}));
+        EXPECT_EQ(cutNotes(cuts.cuts(), {{"name", "name", "names"}}),
+                  (QStringList{QStringLiteral("Cut to fit: 2 names to 10 characters.")}));
+        EXPECT_EQ(cutNotes(cuts.cuts(), {}),
+                  (QStringList{QStringLiteral("Cut to fit: 2 Name to 10 characters.")}));
+    }
+    const TextCuts later(table);
+    addRecord(table, {{"Name", QStringLiteral("abcdefghijk")}});
+    EXPECT_EQ(cutNotes(later.cuts(), {{"Name", "name", "names"}}),
+              (QStringList{QStringLiteral("Cut to fit: 1 name to 10 characters.")}))
+        << "each count begins at nothing";
 }
 
 TEST_F(TableTest, FieldsAreReachedByPositionOrByNameInAnyCaseAndMayBeNull) {
