@@ -2,7 +2,10 @@
 
 #include "app/user_folder.h"
 #include "state/opening_steps.h"
+#include "store/no_follow.h"
 #include "store/table_error.h"
+
+#include <QFileInfo>
 
 namespace linkvale {
 
@@ -120,6 +123,13 @@ void UserSession::signOff() {
 }
 
 QString UserSession::takeUserFolder(const QString& folder) {
+    // Checked before anything in the folder is touched or opened.
+    QStringList ownFiles{QFileInfo(UserFolderLock::lockFilePath(folder)).fileName()};
+    for (const Table* table : tables_.userTables())
+        ownFiles.append(table->standardFileName());
+    if (const QStringList found = filesLeadingElsewhere(globals_.ROOTPATH, folder, ownFiles);
+        !found.isEmpty())
+        return filesLeadingElsewhereText(globals_.USER_ID, folder, found);
     if (const QString problem = makeUserFolder(folder); !problem.isEmpty())
         return problem;
     auto lock = std::make_unique<UserFolderLock>(folder);

@@ -2,6 +2,7 @@
 
 #include "state/opening_steps.h"
 #include "state/program_start.h"
+#include "store/no_follow.h"
 #include "store/table_error.h"
 
 #include <QDir>
@@ -45,6 +46,11 @@ QString UserTables::signOn(const QString& user, const std::function<QString()>& 
     const QString folder = root + state.FILE_DELIM + globals.USER_ID;
     if (!QFileInfo(folder).isDir())
         return QStringLiteral("The folder of %1, %2, is missing.").arg(globals.USER_ID, folder);
+    QStringList ownFiles{QFileInfo(UserFolderLock::lockFilePath(folder)).fileName()};
+    for (const Table* table : tables.userTables())
+        ownFiles.append(table->standardFileName());
+    if (const QStringList found = filesLeadingElsewhere(root, folder, ownFiles); !found.isEmpty())
+        return filesLeadingElsewhereText(globals.USER_ID, folder, found);
     auto lock = std::make_unique<UserFolderLock>(folder);
     switch (lock->tryLock()) {
     case UserFolderLock::Outcome::Taken:

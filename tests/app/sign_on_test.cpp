@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -649,6 +651,43 @@ TEST_F(SignOnTest, TheSignOnWindowNeverShowsAPassword) {
     EXPECT_EQ(signOn.UserID->text(), QStringLiteral("Guest1"));
     EXPECT_TRUE(signOn.Password->text().isEmpty());
     signOn.hide();
+}
+
+TEST_F(SignOnTest, ATableFileLinkedIntoAnotherUsersFolderIsRefusedByName) {
+    addUsers({{"Samples", false, ""}, {"Other", true, "secret"}});
+    {
+        Table passwords(TableDefinitions::passwords());
+        passwords.setFileName(file(QStringLiteral("Other/Passwords.cds")));
+        passwords.createEmpty();
+        passwords.append();
+        passwords.setField(QStringLiteral("URLPassName"), QStringLiteral("Other's bank"));
+        passwords.post();
+        passwords.close();
+    }
+    const QByteArray theirs = contents(file(QStringLiteral("Other/Passwords.cds")));
+    const QString link = file(QStringLiteral("Samples/Passwords.cds"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../Other/Passwords.cds"), link));
+
+    Program program(root());
+    program.script = {Typed{QStringLiteral("Samples"), QString()}, std::nullopt};
+    program.main().FormShow();
+
+    EXPECT_TRUE(program.main().session().signedOnUser().isEmpty());
+    ASSERT_EQ(program.prompter.warnings.size(), 2)
+        << program.prompter.warnings.join(u'\n').toStdString();
+    const QString& refusal = program.prompter.warnings[0];
+    EXPECT_TRUE(refusal.startsWith(QStringLiteral("Linkvale has not signed Samples on")))
+        << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains(QLatin1Char('"') + link +
+                                 QStringLiteral("\": it is a symbolic "
+                                                "link to "
+                                                "\"../Other/Passwords.cds\"")))
+        << refusal.toStdString();
+    EXPECT_EQ(program.prompter.warnings[1], kInvalidUser);
+    EXPECT_FALSE(program.main().tables().ClientDataSet3.isOpen());
+    program.main().closeAllTables();
+    EXPECT_EQ(contents(file(QStringLiteral("Other/Passwords.cds"))), theirs);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
 } // namespace
