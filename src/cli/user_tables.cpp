@@ -61,6 +61,10 @@ QString UserTables::signOn(const QString& user, const std::function<QString()>& 
             .arg(globals.USER_ID);
     case UserFolderLock::Outcome::CannotBeMade:
         return QStringLiteral("Cannot make the lock file in %1 (%2).").arg(folder, lock->problem());
+    case UserFolderLock::Outcome::InTheWay:
+        return QStringLiteral("Cannot make the lock file %1: %2. Move it out of %3, then run this "
+                              "again.")
+            .arg(lock->lockFile(), lock->problem(), folder);
     }
     lock_ = std::move(lock);
     globals.CURRENT_PATH = folder;

@@ -690,4 +690,45 @@ TEST_F(SignOnTest, ATableFileLinkedIntoAnotherUsersFolderIsRefusedByName) {
     EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
+TEST_F(SignOnTest, TheLockSaysWhoHoldsItOrWhatStandsInItsPlace) {
+    addUsers({{"Samples", false, ""}, {"Guest1", false, ""}});
+    const QString folder = file(QStringLiteral("Guest1"));
+    const QString lockFile = UserFolderLock::lockFilePath(folder);
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        QString message;
+    };
+    UserFolderLock commandLine(folder, UserFolderLock::commandLineName());
+    const Case cases[] = {
+        {"the command line holds it",
+         [&] { ASSERT_EQ(commandLine.tryLock(), UserFolderLock::Outcome::Taken); },
+         QStringLiteral("The command line (linkvale-cli) is working on the tables of Guest1. "
+                        "Signing on now would overwrite its work: wait until it has finished, "
+                        "then sign on again, or sign on as another user.")},
+        {"a folder has its name",
+         [&] {
+             commandLine.unlock();
+             ASSERT_TRUE(QDir().mkdir(lockFile));
+         },
+         QStringLiteral("Linkvale cannot sign Guest1 on: \"%1\" has the name of its lock file, "
+                        "but it is a folder. Linkvale has left it as it is. Move it out of the "
+                        "folder \"%2\" (or delete it, if nothing in it is needed), then sign on "
+                        "again.")
+             .arg(lockFile, folder)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        Program program(root());
+        program.script = {Typed{QStringLiteral("Guest1"), QString()},
+                          Typed{QStringLiteral("Samples"), QString()}};
+        program.main().FormShow();
+        ASSERT_FALSE(program.prompter.warnings.isEmpty());
+        EXPECT_EQ(program.prompter.warnings[0], c.message);
+        EXPECT_EQ(program.main().session().signedOnUser(), QStringLiteral("Samples"));
+    }
+    EXPECT_TRUE(QFileInfo(lockFile).isDir()) << "left as it was";
+}
+
 } // namespace
