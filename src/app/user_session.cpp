@@ -2,7 +2,10 @@
 
 #include "app/user_folder.h"
 #include "state/opening_steps.h"
+#include "store/no_follow.h"
 #include "store/table_error.h"
+
+#include <QFileInfo>
 
 namespace linkvale {
 
@@ -51,6 +54,20 @@ QString signedOnElsewhereText(const QString& user) {
                           "would overwrite each other's work: close Linkvale there first, or "
                           "sign on as another user.")
         .arg(user);
+}
+
+QString commandLineHoldsText(const QString& user) {
+    return QStringLiteral("The command line (%1) is working on the tables of %2. Signing on now "
+                          "would overwrite its work: wait until it has finished, then sign on "
+                          "again, or sign on as another user.")
+        .arg(UserFolderLock::commandLineName(), user);
+}
+
+QString lockInTheWayText(const QString& user, const UserFolderLock& lock) {
+    return QStringLiteral("Linkvale cannot sign %1 on: \"%2\" has the name of its lock file, but "
+                          "%3. Linkvale has left it as it is. Move it out of the folder \"%4\" "
+                          "(or delete it, if nothing in it is needed), then sign on again.")
+        .arg(user, lock.lockFile(), lock.problem(), lock.folder());
 }
 
 QString lockProblemText(const QString& user, const UserFolderLock& lock) {
@@ -120,6 +137,13 @@ void UserSession::signOff() {
 }
 
 QString UserSession::takeUserFolder(const QString& folder) {
+    // Checked before anything in the folder is touched or opened.
+    QStringList ownFiles{QFileInfo(UserFolderLock::lockFilePath(folder)).fileName()};
+    for (const Table* table : tables_.userTables())
+        ownFiles.append(table->standardFileName());
+    if (const QStringList found = filesLeadingElsewhere(globals_.ROOTPATH, folder, ownFiles);
+        !found.isEmpty())
+        return filesLeadingElsewhereText(globals_.USER_ID, folder, found);
     if (const QString problem = makeUserFolder(folder); !problem.isEmpty())
         return problem;
     auto lock = std::make_unique<UserFolderLock>(folder);
@@ -127,9 +151,13 @@ QString UserSession::takeUserFolder(const QString& folder) {
     case UserFolderLock::Outcome::Taken:
         break;
     case UserFolderLock::Outcome::HeldElsewhere:
-        return signedOnElsewhereText(globals_.USER_ID);
+        return lock->holder() == UserFolderLock::commandLineName()
+                   ? commandLineHoldsText(globals_.USER_ID)
+                   : signedOnElsewhereText(globals_.USER_ID);
     case UserFolderLock::Outcome::CannotBeMade:
         return lockProblemText(globals_.USER_ID, *lock);
+    case UserFolderLock::Outcome::InTheWay:
+        return lockInTheWayText(globals_.USER_ID, *lock);
     }
     lock_ = std::move(lock);
     restrictToOwner(openers_.usersFilePath());

@@ -2,6 +2,7 @@
 
 #include "state/opening_steps.h"
 #include "state/program_start.h"
+#include "store/no_follow.h"
 #include "store/table_error.h"
 
 #include <QDir>
@@ -45,6 +46,11 @@ QString UserTables::signOn(const QString& user, const std::function<QString()>& 
     const QString folder = root + state.FILE_DELIM + globals.USER_ID;
     if (!QFileInfo(folder).isDir())
         return QStringLiteral("The folder of %1, %2, is missing.").arg(globals.USER_ID, folder);
+    QStringList ownFiles{QFileInfo(UserFolderLock::lockFilePath(folder)).fileName()};
+    for (const Table* table : tables.userTables())
+        ownFiles.append(table->standardFileName());
+    if (const QStringList found = filesLeadingElsewhere(root, folder, ownFiles); !found.isEmpty())
+        return filesLeadingElsewhereText(globals.USER_ID, folder, found);
     auto lock = std::make_unique<UserFolderLock>(folder);
     switch (lock->tryLock()) {
     case UserFolderLock::Outcome::Taken:
@@ -55,6 +61,10 @@ QString UserTables::signOn(const QString& user, const std::function<QString()>& 
             .arg(globals.USER_ID);
     case UserFolderLock::Outcome::CannotBeMade:
         return QStringLiteral("Cannot make the lock file in %1 (%2).").arg(folder, lock->problem());
+    case UserFolderLock::Outcome::InTheWay:
+        return QStringLiteral("Cannot make the lock file %1: %2. Move it out of %3, then run this "
+                              "again.")
+            .arg(lock->lockFile(), lock->problem(), folder);
     }
     lock_ = std::move(lock);
     globals.CURRENT_PATH = folder;

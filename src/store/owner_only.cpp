@@ -17,11 +17,12 @@ constexpr mode_t kOwnerFile = S_IRUSR | S_IWUSR;
 constexpr mode_t kOwnerFolder = S_IRWXU;
 
 // Takes away what others may do; what the owner may do is left, never added
-// (a file made read-only stays so).
+// (a file made read-only stays so). A symbolic link is left alone: changing
+// it would change the file it leads to.
 bool tighten(const QString& path, mode_t ownerMay) {
     const QByteArray name = QFile::encodeName(path);
     struct stat info {};
-    if (::stat(name.constData(), &info) != 0)
+    if (::lstat(name.constData(), &info) != 0 || S_ISLNK(info.st_mode))
         return false;
     const mode_t mode = info.st_mode & ownerMay;
     return mode == (info.st_mode & 07777) || ::chmod(name.constData(), mode) == 0;
@@ -31,6 +32,8 @@ bool tighten(const QString& path, mode_t ownerMay) {
 
 bool restrictToOwner(const QString& path) {
     const QFileInfo info(path);
+    if (info.isSymLink())
+        return false;
     if (!info.isDir())
         return info.isFile() && tighten(path, kOwnerFile);
     bool restricted = tighten(path, kOwnerFolder);
@@ -45,7 +48,7 @@ bool restrictToOwner(const QString& path) {
 
 bool createOwnerOnlyFile(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerFile);
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerFile);
     if (fd < 0)
         return false;
     // The mode asked for at creation passes through the umask; set it exactly.

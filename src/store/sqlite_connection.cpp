@@ -1,5 +1,6 @@
 #include "sqlite_connection.h"
 
+#include "no_follow.h"
 #include "table_error.h"
 
 #include <QFile>
@@ -9,9 +10,11 @@ namespace linkvale {
 SqliteConnection::SqliteConnection(const QString& path, int flags, const QString& purpose,
                                    const QString& shownPath)
     : path_(shownPath), purpose_(purpose) {
-    // A connection is used by one thread only: no mutex needed.
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db_,
-                                   flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    // A connection is used by one thread only: no mutex needed. A link in the
+    // file's place is refused (SQLite's own journal beside it is never
+    // followed either).
+    const int rc = sqlite3_open_v2(QFile::encodeName(pathForNoFollowOpen(path)).constData(), &db_,
+                                   flags | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc != SQLITE_OK) {
         // The destructor does not run for a constructor that throws.
         try {
@@ -42,6 +45,8 @@ std::int64_t SqliteConnection::pragma(const char* name) {
 
 void SqliteConnection::fail(int rc) const {
     QString detail = QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+    if (db_ && sqlite3_extended_errcode(db_) == SQLITE_CANTOPEN_SYMLINK)
+        detail = QStringLiteral("it is a symbolic link, which Linkvale does not follow");
     if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT)
         detail =
             QStringLiteral("the file is damaged or is not a Linkvale table file (%1)").arg(detail);

@@ -44,7 +44,10 @@ void Table::setFileName(const QString& path) {
 }
 
 bool Table::fileExists() const {
-    return !fileName_.isEmpty() && QFileInfo(fileName_).isFile();
+    // A link in the file's place counts, so that opening refuses it by name
+    // instead of a new table being made over it.
+    const QFileInfo info(fileName_);
+    return !fileName_.isEmpty() && (info.isFile() || info.isSymLink());
 }
 
 void Table::open() {

@@ -1,5 +1,6 @@
 #include "table_file.h"
 
+#include "no_follow.h"
 #include "owner_only.h"
 #include "sqlite_connection.h"
 #include "table_error.h"
@@ -47,18 +48,17 @@ QList<FieldDef> readFields(SqliteConnection& db, const QString& path) {
 }
 
 void syncFile(const QString& path, int flags) {
-    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    const int fd = openWithoutFollowing(path, flags);
     if (fd < 0)
         return;
     ::fsync(fd);
     ::close(fd);
 }
 
-// A file that is not ours is never overwritten.
+// A file that is not ours is never overwritten, nor is a link replaced.
 void refuseForeignTarget(const QString& path) {
-    if (QFileInfo(path).isDir())
-        throw TableError(
-            QStringLiteral("Cannot save the table file \"%1\": it is a folder.").arg(path));
+    if (const QString why = whyNotOwnFile(path); !why.isEmpty())
+        throw TableError(QStringLiteral("Cannot save the table file \"%1\": %2.").arg(path, why));
     if (QFileInfo::exists(path) && !TableFile::looksLikeTableFile(path))
         throw TableError(QStringLiteral("Linkvale will not overwrite \"%1\": it is not a Linkvale "
                                         "table file.")
@@ -83,7 +83,7 @@ void moveIntoPlace(const QString& temporary, const QString& path) {
 
 bool TableFile::looksLikeTableFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openWithoutFollowing(file, QIODevice::ReadOnly))
         return false;
     const QByteArray header = file.read(100);
     if (header.size() < 100 || !header.startsWith(QByteArrayLiteral("SQLite format 3\0")))
@@ -96,18 +96,19 @@ bool TableFile::looksLikeTableFile(const QString& path) {
 }
 
 FileIdentity fileIdentityOf(const QString& path) {
+    // A link put in the file's place is not the file read or written.
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
         return {};
     return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
 }
 
 TableFileContents TableFile::read(const QString& path) {
+    if (const QString why = whyNotOwnFile(path); !why.isEmpty())
+        refuseRead(path, why);
     const QFileInfo info(path);
     if (!info.exists())
         refuseRead(path, QStringLiteral("the file does not exist"));
-    if (info.isDir())
-        refuseRead(path, QStringLiteral("it is a folder"));
     if (!info.isReadable())
         refuseRead(path, QStringLiteral("permission denied"));
     if (!looksLikeTableFile(path))
@@ -249,19 +250,40 @@ FileIdentity TableFile::write(const QString& path, const QList<FieldDef>& fields
 }
 
 void TableFile::copy(const QString& from, const QString& to) {
+    if (const QString why = whyNotOwnFile(from); !why.isEmpty())
+        refuseRead(from, why);
     if (!looksLikeTableFile(from))
         refuseRead(from, QStringLiteral("it is not a Linkvale table file"));
     refuseForeignTarget(to);
     const QString temporary = to + QStringLiteral(".saving");
     QFile::remove(temporary);
-    QFile source(from);
-    // The copy takes the source's mode, which is its owner's alone.
-    if (!source.copy(temporary)) {
-        const QString reason = source.errorString();
+    const auto fail = [&](const QString& reason) {
         QFile::remove(temporary);
         throw TableError(QStringLiteral("Cannot copy the table file \"%1\" to \"%2\": %3.")
                              .arg(from, to, reason));
+    };
+    QFile source(from);
+    if (!openWithoutFollowing(source, QIODevice::ReadOnly))
+        fail(QString::fromLocal8Bit(std::strerror(errno)));
+    // The copy is its owner's alone, as every table file.
+    if (!createOwnerOnlyFile(temporary))
+        fail(QString::fromLocal8Bit(std::strerror(errno)));
+    QFile target(temporary);
+    if (!openWithoutFollowing(target, QIODevice::WriteOnly))
+        fail(QString::fromLocal8Bit(std::strerror(errno)));
+    QByteArray block(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = source.read(block.data(), block.size());
+        if (got < 0)
+            fail(source.errorString());
+        if (got == 0)
+            break;
+        if (target.write(block.constData(), got) != got)
+            fail(target.errorString());
     }
+    if (!target.flush())
+        fail(target.errorString());
+    target.close();
     moveIntoPlace(temporary, to);
 }
 

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -649,6 +651,84 @@ TEST_F(SignOnTest, TheSignOnWindowNeverShowsAPassword) {
     EXPECT_EQ(signOn.UserID->text(), QStringLiteral("Guest1"));
     EXPECT_TRUE(signOn.Password->text().isEmpty());
     signOn.hide();
+}
+
+TEST_F(SignOnTest, ATableFileLinkedIntoAnotherUsersFolderIsRefusedByName) {
+    addUsers({{"Samples", false, ""}, {"Other", true, "secret"}});
+    {
+        Table passwords(TableDefinitions::passwords());
+        passwords.setFileName(file(QStringLiteral("Other/Passwords.cds")));
+        passwords.createEmpty();
+        passwords.append();
+        passwords.setField(QStringLiteral("URLPassName"), QStringLiteral("Other's bank"));
+        passwords.post();
+        passwords.close();
+    }
+    const QByteArray theirs = contents(file(QStringLiteral("Other/Passwords.cds")));
+    const QString link = file(QStringLiteral("Samples/Passwords.cds"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../Other/Passwords.cds"), link));
+
+    Program program(root());
+    program.script = {Typed{QStringLiteral("Samples"), QString()}, std::nullopt};
+    program.main().FormShow();
+
+    EXPECT_TRUE(program.main().session().signedOnUser().isEmpty());
+    ASSERT_EQ(program.prompter.warnings.size(), 2)
+        << program.prompter.warnings.join(u'\n').toStdString();
+    const QString& refusal = program.prompter.warnings[0];
+    EXPECT_TRUE(refusal.startsWith(QStringLiteral("Linkvale has not signed Samples on")))
+        << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains(QLatin1Char('"') + link +
+                                 QStringLiteral("\": it is a symbolic "
+                                                "link to "
+                                                "\"../Other/Passwords.cds\"")))
+        << refusal.toStdString();
+    EXPECT_EQ(program.prompter.warnings[1], kInvalidUser);
+    EXPECT_FALSE(program.main().tables().ClientDataSet3.isOpen());
+    program.main().closeAllTables();
+    EXPECT_EQ(contents(file(QStringLiteral("Other/Passwords.cds"))), theirs);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+TEST_F(SignOnTest, TheLockSaysWhoHoldsItOrWhatStandsInItsPlace) {
+    addUsers({{"Samples", false, ""}, {"Guest1", false, ""}});
+    const QString folder = file(QStringLiteral("Guest1"));
+    const QString lockFile = UserFolderLock::lockFilePath(folder);
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        QString message;
+    };
+    UserFolderLock commandLine(folder, UserFolderLock::commandLineName());
+    const Case cases[] = {
+        {"the command line holds it",
+         [&] { ASSERT_EQ(commandLine.tryLock(), UserFolderLock::Outcome::Taken); },
+         QStringLiteral("The command line (linkvale-cli) is working on the tables of Guest1. "
+                        "Signing on now would overwrite its work: wait until it has finished, "
+                        "then sign on again, or sign on as another user.")},
+        {"a folder has its name",
+         [&] {
+             commandLine.unlock();
+             ASSERT_TRUE(QDir().mkdir(lockFile));
+         },
+         QStringLiteral("Linkvale cannot sign Guest1 on: \"%1\" has the name of its lock file, "
+                        "but it is a folder. Linkvale has left it as it is. Move it out of the "
+                        "folder \"%2\" (or delete it, if nothing in it is needed), then sign on "
+                        "again.")
+             .arg(lockFile, folder)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        Program program(root());
+        program.script = {Typed{QStringLiteral("Guest1"), QString()},
+                          Typed{QStringLiteral("Samples"), QString()}};
+        program.main().FormShow();
+        ASSERT_FALSE(program.prompter.warnings.isEmpty());
+        EXPECT_EQ(program.prompter.warnings[0], c.message);
+        EXPECT_EQ(program.main().session().signedOnUser(), QStringLiteral("Samples"));
+    }
+    EXPECT_TRUE(QFileInfo(lockFile).isDir()) << "left as it was";
 }
 
 } // namespace
