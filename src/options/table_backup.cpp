@@ -1,14 +1,10 @@
 #include "options/table_backup.h"
 
+#include "store/file_set_replacement.h"
 #include "store/table_error.h"
 #include "store/table_file.h"
 
-#include <QFile>
 #include <QFileInfo>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace linkvale {
 
@@ -32,57 +28,6 @@ QString fieldMismatch(const QList<FieldDef>& found, const QList<FieldDef>& wante
     }
     return {};
 }
-
-// Files written beside their targets, renamed into place only together. What
-// is not committed is removed when the set goes.
-class StagedFiles {
-public:
-    StagedFiles() = default;
-    StagedFiles(const StagedFiles&) = delete;
-    StagedFiles& operator=(const StagedFiles&) = delete;
-    ~StagedFiles() {
-        for (const Staged& file : files_)
-            QFile::remove(file.staged);
-    }
-
-    // Writes the target's new contents beside it through `write`.
-    void stage(const QString& target, const std::function<void(const QString&)>& write) {
-        if (QFileInfo(target).isDir())
-            throw TableError(
-                QStringLiteral("Cannot write \"%1\": a folder has that name.").arg(target));
-        if (QFileInfo::exists(target) && !TableFile::looksLikeTableFile(target))
-            throw TableError(QStringLiteral("Linkvale will not overwrite \"%1\": it is not a "
-                                            "Linkvale table file.")
-                                 .arg(target));
-        const QString staged = target + QStringLiteral(".new");
-        files_.append({staged, target});
-        try {
-            write(staged);
-        } catch (const TableError& e) {
-            throw TableError(QStringLiteral("Cannot write \"%1\".\n%2").arg(target, e.message()));
-        }
-    }
-
-    // Renames every staged file over its target; a rename that fails (rare:
-    // the folder was writable a moment ago) is named in the returned texts.
-    QStringList commit() {
-        QStringList failures;
-        for (const Staged& file : std::as_const(files_))
-            if (std::rename(QFile::encodeName(file.staged).constData(),
-                            QFile::encodeName(file.target).constData()) != 0)
-                failures.append(
-                    QStringLiteral("\"%1\": %2")
-                        .arg(file.target, QString::fromLocal8Bit(std::strerror(errno))));
-        return failures;
-    }
-
-private:
-    struct Staged {
-        QString staged;
-        QString target;
-    };
-    QList<Staged> files_;
-};
 
 } // namespace
 
@@ -124,7 +69,7 @@ bool TableBackup::agreesToReplace(const QString& file) {
 }
 
 void TableBackup::backUp(const QString& folder) {
-    StagedFiles staged;
+    FileSetReplacement staged;
     try {
         for (const BackupEntry& entry : backupEntries(tables_, paths_)) {
             const QString target = folder + paths_.FILE_DELIM + entry.backupName;
@@ -138,9 +83,9 @@ void TableBackup::backUp(const QString& folder) {
             QStringLiteral("\n\nThe backup was stopped; no file in %1 was changed.").arg(folder));
         return;
     }
-    if (const QStringList failures = staged.commit(); !failures.isEmpty())
-        prompter_.error(QStringLiteral("The backup could not put these files in place:\n") +
-                        failures.join(u'\n'));
+    if (const QString failure = staged.commit(); !failure.isEmpty())
+        prompter_.error(QStringLiteral("The backup could not put this file in place:\n") + failure +
+                        QStringLiteral("\n\nNo file in %1 was changed.").arg(folder));
 }
 
 int TableBackup::restore(const QString& folder, const std::function<void(QList<Table*>)>& reopen) {
@@ -152,7 +97,7 @@ int TableBackup::restore(const QString& folder, const std::function<void(QList<T
         if (QFileInfo::exists(sourceOf(entry)) && agreesToReplace(entry.liveFile))
             chosen.append(entry);
     const QString untouched = QStringLiteral("\n\nNothing was restored; every table is as it was.");
-    StagedFiles staged;
+    FileSetReplacement staged;
     try {
         for (const BackupEntry& entry : std::as_const(chosen)) {
             const QString source = sourceOf(entry);
@@ -184,12 +129,14 @@ int TableBackup::restore(const QString& folder, const std::function<void(QList<T
         prompter_.error(e.message() + untouched);
         return 0;
     }
-    const QStringList failures = staged.commit();
+    const QString failure = staged.commit();
     reopen(replaced);
-    if (!failures.isEmpty())
-        prompter_.error(QStringLiteral("These tables could not be restored:\n") +
-                        failures.join(u'\n'));
-    return static_cast<int>(chosen.size() - failures.size());
+    if (!failure.isEmpty()) {
+        prompter_.error(QStringLiteral("The restore could not put this file in place:\n") +
+                        failure + untouched);
+        return 0;
+    }
+    return static_cast<int>(chosen.size());
 }
 
 } // namespace linkvale

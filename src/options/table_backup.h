@@ -42,7 +42,8 @@ public:
     TableBackup(Tables& tables, Prompter& prompter, BackupPaths paths);
 
     // Writes every open table, all its records whatever its filter, into the
-    // folder; an existing backup file is replaced only when the user says so.
+    // folder; an existing file of a backup's name (an older backup, or a file
+    // of another program) is replaced only when the user says so.
     void backUp(const QString& folder);
 
     // Replaces each table whose backup file the folder holds (and whose live

@@ -111,6 +111,61 @@ TEST_F(BackupRestoreTest, BackingUpTwiceAsksForEachFileAndNoKeepsTheOldBackup) {
     EXPECT_EQ(recordsIn(backupFile("Urls.CDS"), TableDefinitions::urls()).size(), 3);
 }
 
+// Files of a backup's names that are not this program's tables (an older
+// version's, another program's) are replaced once the user agrees, and kept
+// as they are on No.
+TEST_F(BackupRestoreTest, ABackupReplacesOlderOrForeignFilesTheUserAgreesToReplace) {
+    const QByteArray olderHeader = QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\0');
+    struct Case {
+        const char* what;
+        QByteArray contents;
+    };
+    const QList<Case> cases{
+        {"another program's file", QByteArray("GroupName,Description\nWork,Work things\n")},
+        {"a table file of an older version", olderHeader},
+    };
+    Table& groups = tables().ClientDataSet8;
+    for (const Case& c : cases) {
+        for (const bool agreed : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (agreed ? ", answered Yes" : ", answered No"));
+            QTemporaryDir folder;
+            for (const char* name : {"Urls.CDS", "Group.CDS"}) {
+                QFile file(folder.filePath(QLatin1String(name)));
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write(c.contents);
+            }
+            prompter().errors.clear();
+            prompter().questions.clear();
+            prompter().answers.assign(2, agreed);
+            backUpTo(folder.path());
+
+            EXPECT_TRUE(prompter().errors.isEmpty()) << prompter().errors.join(u'\n').toStdString();
+            EXPECT_EQ(prompter().questions.size(), 2);
+            QStringList names;
+            for (const BackupEntry& entry : openEntries())
+                names.append(entry.backupName);
+            names.sort();
+            // Nothing is left beside the set: no file kept aside, none half made.
+            const QMap<QString, QByteArray> written = filesIn(folder.path());
+            EXPECT_EQ(written.keys(), names);
+            if (agreed) {
+                for (const auto& [name, table] :
+                     {std::pair{"Urls.CDS", &urls()}, std::pair{"Group.CDS", &groups}}) {
+                    QStringList inFile =
+                        recordsIn(folder.filePath(QLatin1String(name)), TableDefinitions::urls());
+                    QStringList held = recordsOf(*table);
+                    inFile.sort();
+                    held.sort();
+                    EXPECT_EQ(inFile, held) << name;
+                }
+            } else {
+                EXPECT_EQ(written.value(QStringLiteral("Urls.CDS")), c.contents);
+                EXPECT_EQ(written.value(QStringLiteral("Group.CDS")), c.contents);
+            }
+        }
+    }
+}
+
 TEST_F(BackupRestoreTest, AFolderHoldingOnlyTheBookmarksRestoresOnlyTheBookmarks) {
     backUpTo(backups.path());
     for (const QString& name : filesIn(backups.path()).keys())
