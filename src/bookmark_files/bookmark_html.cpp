@@ -1,5 +1,7 @@
 #include "bookmark_files/bookmark_html.h"
 
+#include "bookmark_files/html_entities.h"
+
 #include <QStringDecoder>
 #include <QTimeZone>
 
@@ -32,12 +34,14 @@ bool startsWithNoCase(QByteArrayView text, QByteArrayView start) {
            text.first(start.size()).compare(start, Qt::CaseInsensitive) == 0;
 }
 
-// A character reference: "&amp;", "&#39;", "&#x27;"; nothing when `text` at
-// `at` is not one, and the ampersand stays as it is.
+// A character reference: "&amp;", "&mdash;", "&#39;", "&#x27;"; nothing when
+// `text` at `at` is not one, and the ampersand stays as it is.
 std::optional<QString> characterReference(const QString& text, qsizetype at, qsizetype& length) {
-    const qsizetype end = text.indexOf(QLatin1Char(';'), at + 1);
-    if (end < 0 || end - at > 10)
+    // The longest name HTML defines has 31 letters; a number needs fewer.
+    const qsizetype semicolon = QStringView(text).mid(at + 1, 32).indexOf(QLatin1Char(';'));
+    if (semicolon < 0)
         return std::nullopt;
+    const qsizetype end = at + 1 + semicolon;
     length = end - at + 1;
     const QStringView name = QStringView(text).mid(at + 1, end - at - 1);
     if (name.startsWith(QLatin1Char('#'))) {
@@ -51,32 +55,10 @@ std::optional<QString> characterReference(const QString& text, qsizetype at, qsi
         const char32_t character = code;
         return QString::fromUcs4(&character, 1);
     }
-    static const QList<std::pair<QLatin1StringView, QChar>> named{
-        {QLatin1StringView("amp"), QLatin1Char('&')},
-        {QLatin1StringView("lt"), QLatin1Char('<')},
-        {QLatin1StringView("gt"), QLatin1Char('>')},
-        {QLatin1StringView("quot"), QLatin1Char('"')},
-        {QLatin1StringView("apos"), QLatin1Char('\'')}};
-    for (const auto& [entity, character] : named)
-        if (name.compare(entity, Qt::CaseInsensitive) == 0)
-            return QString(character);
-    // The named characters of Latin-1, U+00A0 to U+00FF, in their order.
-    static const char* const latin1[] = {
-        "nbsp",   "iexcl",  "cent",   "pound",  "curren", "yen",    "brvbar", "sect",   "uml",
-        "copy",   "ordf",   "laquo",  "not",    "shy",    "reg",    "macr",   "deg",    "plusmn",
-        "sup2",   "sup3",   "acute",  "micro",  "para",   "middot", "cedil",  "sup1",   "ordm",
-        "raquo",  "frac14", "frac12", "frac34", "iquest", "Agrave", "Aacute", "Acirc",  "Atilde",
-        "Auml",   "Aring",  "AElig",  "Ccedil", "Egrave", "Eacute", "Ecirc",  "Euml",   "Igrave",
-        "Iacute", "Icirc",  "Iuml",   "ETH",    "Ntilde", "Ograve", "Oacute", "Ocirc",  "Otilde",
-        "Ouml",   "times",  "Oslash", "Ugrave", "Uacute", "Ucirc",  "Uuml",   "Yacute", "THORN",
-        "szlig",  "agrave", "aacute", "acirc",  "atilde", "auml",   "aring",  "aelig",  "ccedil",
-        "egrave", "eacute", "ecirc",  "euml",   "igrave", "iacute", "icirc",  "iuml",   "eth",
-        "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide", "oslash", "ugrave",
-        "uacute", "ucirc",  "uuml",   "yacute", "thorn",  "yuml"};
-    for (int i = 0; i < 96; ++i)
-        if (name == QLatin1StringView(latin1[i]))
-            return QString(QChar(0xA0 + i));
-    return std::nullopt;
+    QString named = namedCharacterReference(name);
+    if (named.isEmpty())
+        return std::nullopt;
+    return named;
 }
 
 QString withoutReferences(const QString& text) {

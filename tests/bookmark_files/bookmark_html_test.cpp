@@ -108,6 +108,46 @@ TEST(BookmarkHtmlReading, ReadsTheLooseFilesOtherToolsWrite) {
     EXPECT_EQ(reading.tree.bookmarks[0].added, at(1700000000));
 }
 
+// Every named reference HTML defines is decoded, not only those of Latin-1;
+// a name HTML does not define stays as written.
+TEST(BookmarkHtmlReading, NamedReferencesBeyondLatin1AreDecodedAndWrittenAsCharacters) {
+    struct Case {
+        const char* written;
+        const char* read;
+    };
+    const Case cases[] = {
+        {"A &mdash; B", "A \u2014 B"},
+        {"Wait&hellip;", "Wait\u2026"},
+        {"It&rsquo;s &lsquo;so&rsquo;", "It\u2019s \u2018so\u2019"},
+        {"&euro;5 &ndash; &pound;4", "\u20ac5 \u2013 \u00a34"},
+        {"Brand&trade; &copy; &reg;", "Brand\u2122 \u00a9 \u00ae"},
+        {"&laquo;&Omega;&raquo; &rarr; &hearts;", "\u00ab\u03a9\u00bb \u2192 \u2665"},
+        {"&fjlig; &NotNestedGreaterGreater;", "fj \u2aa2\u0338"},
+        {"&CounterClockwiseContourIntegral;", "\u2233"},
+        {"&AMP; &amp; &nosuchname; &Mdash; AT&T", "& & &nosuchname; &Mdash; AT&T"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray file = QByteArray("<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n"
+                                           "<DT><A HREF=\"https://a.example/\">") +
+                                c.written + "</A>\n<DD>" + c.written + "\n</DL>\n";
+        const BookmarkFileReading reading = readBookmarkHtml(file);
+        ASSERT_EQ(reading.error, QString()) << c.written;
+        ASSERT_EQ(reading.tree.bookmarks.size(), 1) << c.written;
+        const QString expected = QString::fromUtf8(c.read);
+        EXPECT_EQ(reading.tree.bookmarks[0].title, expected) << c.written;
+        EXPECT_EQ(reading.tree.bookmarks[0].description, expected) << c.written;
+
+        // Written back as the characters themselves, read again the same.
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(writeBookmarkHtml(reading.tree, buffer));
+        EXPECT_FALSE(buffer.data().contains("&amp;mdash;")) << buffer.data().toStdString();
+        const BookmarkFileReading again = readBookmarkHtml(buffer.data());
+        ASSERT_EQ(again.tree.bookmarks.size(), 1);
+        EXPECT_EQ(again.tree.bookmarks[0].title, expected) << buffer.data().toStdString();
+    }
+}
+
 struct RefusedFile {
     const char* what;
     QByteArray content;
