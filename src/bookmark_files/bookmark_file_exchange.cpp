@@ -143,6 +143,7 @@ BookmarkFileExchange::Outcome BookmarkFileExchange::importFile(const QString& pa
     }
 
     outcome.counts.leftOut = reading.leftOut;
+    outcome.counts.listsClosedByEnd = reading.listsClosedByEnd;
     progress_.begin(QStringLiteral("Importing %1").arg(info.fileName()),
                     static_cast<int>(reading.tree.folders.size() + reading.tree.bookmarks.size()));
     try {
@@ -301,6 +302,11 @@ QString importClosingText(const QString& fileName, const BookmarkImportCounts& c
                        .arg(fileName, counted(counts.added, "bookmark", "bookmarks"),
                             QLocale().toString(counts.alreadyStored),
                             counted(counts.folders, "folder", "folders"));
+    if (counts.listsClosedByEnd > 0)
+        text +=
+            QStringLiteral("\nThe file ended with %1 still open: the end of the file closed %2.")
+                .arg(counted(counts.listsClosedByEnd, "bookmark list", "bookmark lists"),
+                     QLatin1StringView(counts.listsClosedByEnd == 1 ? "it" : "them"));
     for (auto reason = counts.leftOut.cbegin(); reason != counts.leftOut.cend(); ++reason)
         text += QStringLiteral("\nLeft out: %1 %2.").arg(QLocale().toString(*reason), reason.key());
     return text;

@@ -18,6 +18,7 @@ struct BookmarkImportCounts {
     int folders = 0;            // folder records made
     int added = 0;              // bookmark records made
     int alreadyStored = 0;      // links whose address their folder held already
+    int listsClosedByEnd = 0;   // lists the file left open
     QMap<QString, int> leftOut; // links not taken in, by the reason
 };
 

@@ -16,9 +16,10 @@ namespace {
 const QString kNotBookmarkFile =
     QStringLiteral("it is not a bookmark file (browsers begin theirs with "
                    "<!DOCTYPE NETSCAPE-Bookmark-file-1>)");
-const QString kTruncated =
-    QStringLiteral("the file ends before its bookmark lists are closed (it may have been cut "
-                   "short while it was copied or saved)");
+const QString kCutInsideTag =
+    QStringLiteral("the file ends inside a tag or a comment (it may have been cut short while "
+                   "it was copied or saved)");
+const QString kNoList = QStringLiteral("it holds no bookmark list");
 
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
@@ -139,17 +140,20 @@ public:
                 break;
             std::optional<Tag> tag = readTag(open);
             if (!tag) {
-                reading_.error = kTruncated;
+                reading_.error = kCutInsideTag;
                 return;
             }
             if (!tag->name.isEmpty())
                 handle(*tag);
         }
-        if (!sawList_ || !open_.empty()) {
-            reading_.error = kTruncated;
+        if (!sawList_) {
+            reading_.error = kNoList;
             return;
         }
+        // Lists still open are closed by the end of the file, as browsers do:
+        // a file that lost only its last </DL> keeps every link.
         finishItem();
+        reading_.listsClosedByEnd = static_cast<int>(open_.size());
     }
 
 private:

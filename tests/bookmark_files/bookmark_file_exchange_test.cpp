@@ -97,6 +97,20 @@ TEST_F(BookmarkFileTest, AFirefoxFileBecomesFolderAndBookmarkRecords) {
     EXPECT_FALSE(state.records.SKIP_FLG);
 }
 
+TEST_F(BookmarkFileTest, AFileMissingItsLastListEndsIsImportedAndTheClosingTextSaysSo) {
+    const QByteArray file = firefoxFile().left(firefoxFile().lastIndexOf("</DL>"));
+    const BookmarkFileExchange::Outcome outcome = import(file);
+    ASSERT_TRUE(outcome.done) << outcome.text.toStdString();
+    EXPECT_EQ(outcome.counts.added, 3);
+    EXPECT_EQ(outcome.counts.folders, 3);
+    EXPECT_TRUE(outcome.text.contains(QStringLiteral(
+        "\nThe file ended with 1 bookmark list still open: the end of the file closed it.")))
+        << outcome.text.toStdString();
+
+    const BookmarkFileExchange::Outcome whole = import(firefoxFile());
+    EXPECT_FALSE(whole.text.contains(QStringLiteral("still open"))) << whole.text.toStdString();
+}
+
 TEST_F(BookmarkFileTest, AChromiumFileKeepsItsTreeAndDates) {
     ASSERT_TRUE(import(chromiumFile()).done);
     const int bar = folderId(QString(), QStringLiteral("Bookmarks bar"));
@@ -208,14 +222,14 @@ TEST_F(BookmarkFileTest, AFileThatCannotBeReadChangesNothing) {
     addBookmark("", "Mine", QStringLiteral("Mine"), "http://mine.example/");
     const QStringList folders = folderRecords();
     const QStringList urls = bookmarks();
-    const QByteArray cut = firefoxFile().left(firefoxFile().indexOf("Debian"));
+    const QByteArray cut = firefoxFile().left(firefoxFile().indexOf("TAGS=\"os\""));
 
     struct Case {
         QString path;
         const char* because;
     };
     const QList<Case> cases{
-        {file(QStringLiteral("cut.html"), cut), "ends before its bookmark lists are closed"},
+        {file(QStringLiteral("cut.html"), cut), "ends inside a tag or a comment"},
         {file(QStringLiteral("page.html"), "<html><body>Hello</body></html>"),
          "not a bookmark file"},
         {dir.filePath(QStringLiteral("missing.html")), "there is no such file"},

@@ -173,16 +173,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "not a bookmark file"},
         RefusedFile{"a CSV file", "name,url\nA,http://a/\n", "not a bookmark file"},
         RefusedFile{"an empty file", "", "not a bookmark file"},
-        RefusedFile{"cut inside a list", firefoxFile().left(firefoxFile().indexOf("Linux</H3>")),
-                    "ends before its bookmark lists are closed"},
         RefusedFile{"cut inside a tag",
                     firefoxFile().left(firefoxFile().indexOf("ADD_DATE=\"1690000200")),
-                    "ends before its bookmark lists are closed"},
+                    "ends inside a tag or a comment"},
+        RefusedFile{"cut inside a quoted value",
+                    firefoxFile().left(firefoxFile().indexOf("base64,") + 12),
+                    "ends inside a tag or a comment"},
         RefusedFile{"cut inside a comment", "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<!-- This is",
-                    "ends before its bookmark lists are closed"},
+                    "ends inside a tag or a comment"},
         RefusedFile{"without a list",
                     "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<TITLE>Bookmarks</TITLE>\n",
-                    "ends before its bookmark lists are closed"}),
+                    "holds no bookmark list"}),
     [](const ::testing::TestParamInfo<RefusedFile>& refused) {
         std::string name = refused.param.what;
         for (char& c : name)
@@ -190,6 +191,39 @@ INSTANTIATE_TEST_SUITE_P(
                 c = '_';
         return name;
     });
+
+// Lists left open are closed by the end of the file, as browsers close them.
+TEST(BookmarkHtmlReading, ListsLeftOpenAtTheEndAreClosedByIt) {
+    const QByteArray whole = firefoxFile();
+    struct Case {
+        const char* what;
+        QByteArray content;
+        int closedByEnd;
+        int bookmarks;
+    };
+    const Case cases[] = {
+        {"whole", whole, 0, 3},
+        {"without its last </DL>", whole.left(whole.lastIndexOf("</DL>")), 1, 3},
+        {"without its last three </DL>", whole.left(whole.indexOf("        </DL><p>\n    </DL>")),
+         3, 3},
+        {"cut after a link in the deepest folder",
+         whole.left(whole.indexOf("                <DD>Caf")), 4, 3},
+        {"cut after the first link", whole.left(whole.indexOf("    <DD>The first")), 1, 1},
+    };
+    const BookmarkFileReading full = readBookmarkHtml(whole);
+    for (const Case& c : cases) {
+        const BookmarkFileReading reading = readBookmarkHtml(c.content);
+        ASSERT_EQ(reading.error, QString()) << c.what;
+        EXPECT_EQ(reading.listsClosedByEnd, c.closedByEnd) << c.what;
+        EXPECT_EQ(bookmarkLines(reading.tree).size(), c.bookmarks) << c.what;
+        QStringList titles, wholeTitles;
+        for (const HtmlBookmark& bookmark : reading.tree.bookmarks)
+            titles.append(bookmark.title);
+        for (const HtmlBookmark& bookmark : full.tree.bookmarks)
+            wholeTitles.append(bookmark.title);
+        EXPECT_EQ(titles, wholeTitles.first(c.bookmarks)) << c.what;
+    }
+}
 
 TEST(BookmarkHtmlReading, FoldersNestedAThousandDeepAndAHugeTitleAreRead) {
     QByteArray file = "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n";
