@@ -289,6 +289,9 @@ private:
         folder_.parent = currentFolder();
         folder_.added = dateOf(tag.attribute("ADD_DATE"));
         folder_.modified = dateOf(tag.attribute("LAST_MODIFIED"));
+        folder_.toolbar = tag.attribute("PERSONAL_TOOLBAR_FOLDER")
+                              .trimmed()
+                              .compare(QByteArrayView("true"), Qt::CaseInsensitive) == 0;
         target_ = Target::FolderName;
     }
 
@@ -470,6 +473,11 @@ void writeBookmark(QString& out, const HtmlBookmark& bookmark, const QString& in
         appendEscaped(out, bookmark.tags.join(QLatin1Char(',')));
         out += QLatin1Char('"');
     }
+    if (!bookmark.icon.isEmpty()) {
+        out += QLatin1StringView(" ICON=\"");
+        appendEscaped(out, QString::fromLatin1(bookmark.icon));
+        out += QLatin1Char('"');
+    }
     out += QLatin1Char('>');
     appendEscaped(out, bookmark.title);
     out += QLatin1StringView("</A>\n");
@@ -553,6 +561,8 @@ bool writeBookmarkHtml(const BookmarkTree& tree, QIODevice& device) {
         out.line += QLatin1StringView("<DT><H3");
         appendDate(out.line, "ADD_DATE", shown.added);
         appendDate(out.line, "LAST_MODIFIED", shown.modified);
+        if (shown.toolbar)
+            out.line += QLatin1StringView(" PERSONAL_TOOLBAR_FOLDER=\"true\"");
         out.line += QLatin1Char('>');
         appendEscaped(out.line, shown.name);
         out.line += QLatin1StringView("</H3>\n");

@@ -23,6 +23,7 @@ struct HtmlFolder {
     int parent = -1;
     QDateTime added;
     QDateTime modified;
+    bool toolbar = false; // the folder a browser shows as its bookmarks toolbar
 };
 
 struct HtmlBookmark {

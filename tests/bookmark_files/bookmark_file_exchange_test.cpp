@@ -217,6 +217,57 @@ TEST_F(BookmarkFileTest, ExportThenImportGivesBackEveryFolderAndBookmark) {
               folderId(QStringLiteral("Bookmarks Toolbar"), QStringLiteral("Linux")));
 }
 
+// An export keeps what the tables know of each link and folder: the order
+// they were made in, the icon, the toolbar folder and the dates a file gave.
+TEST_F(BookmarkFileTest, ExportKeepsOrderIconsToolbarAndDatesAndLeavesMarkupOutOfTags) {
+    ASSERT_TRUE(import(firefoxFile()).done);
+    ASSERT_TRUE(import("<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n"
+                       "<DT><A HREF=\"https://undated.example/\">Undated</A>\n</DL><p>\n")
+                    .done);
+    ASSERT_TRUE(locate("https://undated.example/"));
+    EXPECT_EQ(text("DateCreated"), QString()) << "the import moment is no creation date";
+    // Made by hand after the import, in an order no sort gives.
+    addBookmark("", "", QStringLiteral("Zulu"), "http://zulu.example/");
+    addBookmark("", "", QStringLiteral("Alpha"), "http://alpha.example/");
+    addFolder("", "Zeta");
+    addFolder("", "Beta");
+    ASSERT_TRUE(locate("http://alpha.example/"));
+    tables.ClientDataSet2.edit();
+    // Page keywords as a page capture stores them, the markup after them included.
+    tables.ClientDataSet2.setField(QStringLiteral("Search1"),
+                                   QStringLiteral("red,green,blue\"><link rel=\"stylesheet\" "
+                                                  "href=\"/site"));
+    tables.ClientDataSet2.setField(QStringLiteral("Search2"),
+                                   QStringLiteral(".css\"><script src=\"/a.js\"></script>"));
+    tables.ClientDataSet2.post();
+
+    // Sorted as the tile lists leave the tables.
+    tables.ClientDataSet2.setSortKey(QStringLiteral("URL"));
+    tables.ClientDataSet13.setSortKey(QStringLiteral("ParentFldr;Folder"));
+    const QString exported = dir.filePath(QStringLiteral("out.html"));
+    ASSERT_TRUE(files.exportFile(exported).done);
+    const BookmarkFileReading reading = readBookmarkHtml(fileBytes(exported));
+    ASSERT_EQ(reading.error, QString());
+    QStringList titles, folderNames;
+    for (const HtmlBookmark& bookmark : reading.tree.bookmarks)
+        titles.append(bookmark.title);
+    for (const HtmlFolder& folder : reading.tree.folders)
+        folderNames.append(folder.name + (folder.toolbar ? QStringLiteral(" (toolbar)") : ""));
+    EXPECT_EQ(titles, (QStringList{"Start & more", "Undated", "Zulu", "Alpha", "Mail",
+                                   QString::fromUtf8("Debian \u2013 the universal OS")}));
+    EXPECT_EQ(folderNames, (QStringList{"Bookmarks Toolbar (toolbar)", "Linux", "Distributions",
+                                        "Zeta", "Beta"}));
+
+    ASSERT_EQ(reading.tree.bookmarks.size(), 6);
+    const HtmlBookmark& start = reading.tree.bookmarks[0];
+    EXPECT_EQ(start.icon, "data:image/png;base64," + kPixelPng.toBase64());
+    EXPECT_EQ(start.added, QDateTime::fromSecsSinceEpoch(1700000000));
+    EXPECT_TRUE(reading.tree.bookmarks[4].icon.isEmpty()) << "Mail has no picture";
+    EXPECT_FALSE(reading.tree.bookmarks[1].added.isValid()) << "Undated came without a date";
+    EXPECT_EQ(reading.tree.bookmarks[3].tags, (QStringList{"red", "green"}));
+    EXPECT_EQ(reading.tree.bookmarks[0].tags, (QStringList{"news", "daily"}));
+}
+
 TEST_F(BookmarkFileTest, AFileThatCannotBeReadChangesNothing) {
     addFolder("", "Mine");
     addBookmark("", "Mine", QStringLiteral("Mine"), "http://mine.example/");

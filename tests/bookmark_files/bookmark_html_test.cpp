@@ -54,6 +54,8 @@ TEST(BookmarkHtmlReading, AFileWrittenLikeFirefoxGivesItsTreeAndFields) {
     EXPECT_FALSE(tree.bookmarks[1].modified.isValid());
     EXPECT_EQ(tree.folders[0].added, at(1690000000));
     EXPECT_EQ(tree.folders[0].modified, at(1690000500));
+    EXPECT_TRUE(tree.folders[0].toolbar);
+    EXPECT_FALSE(tree.folders[1].toolbar);
     EXPECT_EQ(reading.leftOut,
               (QMap<QString, int>{
                   {"javascript: addresses (only http, https, ftp, file and mailto addresses are "
@@ -254,7 +256,7 @@ TEST(BookmarkHtmlReading, FoldersNestedAThousandDeepAndAHugeTitleAreRead) {
 
 TEST(BookmarkHtmlWriting, WhatIsWrittenReadsBackWithEveryField) {
     BookmarkTree tree;
-    tree.folders = {{"Top & <Co>", -1, at(1600000000), at(1600000100)},
+    tree.folders = {{"Top & <Co>", -1, at(1600000000), at(1600000100), true},
                     {"Inner \"quoted\"", 0, at(1600000200), {}},
                     {"Empty", -1, {}, {}}};
     tree.bookmarks = {{"R\u00e9sum\u00e9 <1>",
@@ -263,7 +265,7 @@ TEST(BookmarkHtmlWriting, WhatIsWrittenReadsBackWithEveryField) {
                        {"x", "y z"},
                        at(1650000000),
                        at(1650000100),
-                       {},
+                       "data:image/png;base64," + kPixelPng.toBase64(),
                        -1},
                       {"Inner link", "http://b.example/", "", {}, at(1650000200), {}, {}, 1},
                       {"Top link",
@@ -296,6 +298,12 @@ TEST(BookmarkHtmlWriting, WhatIsWrittenReadsBackWithEveryField) {
     }
     EXPECT_EQ(reading.tree.folders[0].added, at(1600000000));
     EXPECT_EQ(reading.tree.folders[0].modified, at(1600000100));
+    EXPECT_TRUE(reading.tree.folders[0].toolbar);
+    EXPECT_FALSE(reading.tree.folders[1].toolbar);
+    for (const HtmlBookmark& bookmark : reading.tree.bookmarks)
+        EXPECT_EQ(bookmark.icon, bookmark.url.startsWith(QLatin1StringView("https://a."))
+                                     ? "data:image/png;base64," + kPixelPng.toBase64()
+                                     : QByteArray());
 }
 
 TEST(BookmarkAddresses, OnlyPageSchemesMayBeOpened) {
