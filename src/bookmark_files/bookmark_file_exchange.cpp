@@ -23,6 +23,24 @@ namespace {
 
 const QString kUntitledFolder = QStringLiteral("Untitled Folder");
 
+// The folder table keeps no mark for the toolbar folder: the top-level folder
+// that carries the name browsers give theirs is written with the mark.
+bool isToolbarName(const QString& name) {
+    static const QLatin1StringView names[] = {
+        QLatin1StringView("Bookmarks Toolbar"), QLatin1StringView("Bookmarks bar"),
+        QLatin1StringView("Favorites bar"), QLatin1StringView("Favourites bar")};
+    const QString trimmed = name.trimmed();
+    return std::any_of(std::begin(names), std::end(names), [&](QLatin1StringView toolbar) {
+        return trimmed.compare(toolbar, Qt::CaseInsensitive) == 0;
+    });
+}
+
+// Search words taken from a page's keywords run on into the markup after them.
+bool holdsMarkup(const QString& word) {
+    return word.contains(QLatin1Char('<')) || word.contains(QLatin1Char('>')) ||
+           word.contains(QLatin1Char('"'));
+}
+
 QString counted(int count, const char* one, const char* many) {
     return QStringLiteral("%1 %2").arg(QLocale().toString(count),
                                        QLatin1StringView(count == 1 ? one : many));
@@ -144,6 +162,7 @@ BookmarkFileExchange::Outcome BookmarkFileExchange::importFile(const QString& pa
     }
 
     outcome.counts.leftOut = reading.leftOut;
+    outcome.counts.listsClosedByEnd = reading.listsClosedByEnd;
     progress_.begin(QStringLiteral("Importing %1").arg(info.fileName()),
                     static_cast<int>(reading.tree.folders.size() + reading.tree.bookmarks.size()));
     try {
@@ -248,7 +267,6 @@ void BookmarkFileExchange::importTree(const BookmarkTree& tree, BookmarkImportCo
     const TextCuts cuts(urls);
     const int iconWidth = fieldWidth(urls, "URLIconLoct");
     const QString pictures = state_.ROOTPATH + state_.FILE_DELIM + QStringLiteral("Images");
-    const QString createdNow = FlopDate(now);
     // Records go in in stored order and are sorted once, at the end.
     const QString sortKey = urls.sortKey();
     urls.setSortKey(QString());
@@ -295,9 +313,11 @@ void BookmarkFileExchange::importTree(const BookmarkTree& tree, BookmarkImportCo
         urls.setField(parentFolder, path.size() > 1 ? path[path.size() - 2] : QString());
         urls.setField(folderName, path.isEmpty() ? QString() : path.last());
         urls.setField(folderNumber, folderId);
+        // A link the file gives no date keeps none: an export would pass the
+        // moment of this import off as the day it was made.
         urls.setField(dateCreated, bookmark.added.isValid()
                                        ? FlopDate(clock.wallClock(bookmark.added))
-                                       : createdNow);
+                                       : QString());
         urls.setField(lastUpdated,
                       bookmark.modified.isValid() ? clock.wallClock(bookmark.modified) : now);
         urls.post();
@@ -314,6 +334,11 @@ QString importClosingText(const QString& fileName, const BookmarkImportCounts& c
                        .arg(fileName, counted(counts.added, "bookmark", "bookmarks"),
                             QLocale().toString(counts.alreadyStored),
                             counted(counts.folders, "folder", "folders"));
+    if (counts.listsClosedByEnd > 0)
+        text +=
+            QStringLiteral("\nThe file ended with %1 still open: the end of the file closed %2.")
+                .arg(counted(counts.listsClosedByEnd, "bookmark list", "bookmark lists"),
+                     QLatin1StringView(counts.listsClosedByEnd == 1 ? "it" : "them"));
     for (auto reason = counts.leftOut.cbegin(); reason != counts.leftOut.cend(); ++reason)
         text += QStringLiteral("\nLeft out: %1 %2.").arg(QLocale().toString(*reason), reason.key());
     for (const QString& note :
@@ -386,27 +411,43 @@ BookmarkTree BookmarkFileExchange::bookmarkTree() const {
         }
         return index;
     };
+    // Folders and bookmarks in the order they were made or imported, not
+    // in the order the tables are sorted in.
     const int dateCreated = folders.fieldIndex(QStringLiteral("DateCreated"));
     const int id = folders.fieldIndex(QStringLiteral("ID"));
+    std::vector<std::pair<qint64, QDateTime>> folderRecords;
     folders.forEachRecord([&](const Table::RecordView& record) {
-        const int index = place(places.pathOf(record.field(id).toLongLong()));
-        if (index >= 0 && !tree.folders[index].added.isValid()) {
-            const QDateTime created = record.field(dateCreated).toDateTime();
-            tree.folders[index].added = clock.moment(created.date(), created.time());
-        }
+        folderRecords.emplace_back(record.field(id).toLongLong(),
+                                   record.field(dateCreated).toDateTime());
     });
+    std::stable_sort(folderRecords.begin(), folderRecords.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [folderId, created] : folderRecords) {
+        const int index = place(places.pathOf(folderId));
+        if (index >= 0 && !tree.folders[index].added.isValid())
+            tree.folders[index].added = clock.moment(created.date(), created.time());
+    }
 
     const Table& urls = tables_.ClientDataSet2;
     const auto field = [&urls](const char* name) {
         return urls.fieldIndex(QLatin1StringView(name));
     };
-    const int locationName = field("LocationName"), address = field("URL"),
-              description = field("Description"), search1 = field("Search1"),
-              search2 = field("Search2"), parentFolder = field("ParentFldr"),
-              folderName = field("Folder"), folderNumber = field("FolderID"),
-              created = field("DateCreated"), lastUpdated = field("LastUpdated");
-    tree.bookmarks.reserve(urls.recordCount());
-    QHash<qint64, int> placeOfFolder; // folder record -> its place in the tree
+    const int recordId = field("ID"), locationName = field("LocationName"), address = field("URL"),
+              description = field("Description"), icon = field("URLIconLoct"),
+              search1 = field("Search1"), search2 = field("Search2"),
+              parentFolder = field("ParentFldr"), folderName = field("Folder"),
+              folderNumber = field("FolderID"), created = field("DateCreated"),
+              lastUpdated = field("LastUpdated");
+    struct Link {
+        qint64 id;
+        HtmlBookmark bookmark;
+        qint64 folderNumber;
+        QString parent;
+        QString folder;
+    };
+    std::vector<Link> links;
+    links.reserve(static_cast<size_t>(urls.recordCount()));
+    QHash<QString, QByteArray> pictures; // many bookmarks share a picture
     urls.forEachRecord([&](const Table::RecordView& record) {
         HtmlBookmark bookmark;
         bookmark.title = record.text(locationName);
@@ -415,32 +456,53 @@ BookmarkTree BookmarkFileExchange::bookmarkTree() const {
         for (const int words : {search1, search2})
             for (const QString& word :
                  record.text(words).split(QLatin1Char(','), Qt::SkipEmptyParts))
-                bookmark.tags.append(word.trimmed());
+                if (const QString tag = word.trimmed(); !tag.isEmpty() && !holdsMarkup(tag))
+                    bookmark.tags.append(tag);
+        if (const QString picture = record.text(icon).trimmed(); !picture.isEmpty()) {
+            auto known = pictures.constFind(picture);
+            if (known == pictures.constEnd())
+                known = pictures.insert(picture, iconDataUri(picture));
+            bookmark.icon = *known;
+        }
         if (const auto key = ReadDateKey(record.text(created).trimmed()))
             bookmark.added = clock.moment(key->first, key->second);
         const QDateTime updated = record.field(lastUpdated).toDateTime();
         bookmark.modified = clock.moment(updated.date(), updated.time());
-        const QString parent = record.text(parentFolder);
-        const QString folder = record.text(folderName);
-        const qint64 filed =
-            places.folderOf(record.field(folderNumber).toLongLong(), parent, folder);
+        links.push_back({record.field(recordId).toLongLong(), std::move(bookmark),
+                         record.field(folderNumber).toLongLong(), record.text(parentFolder),
+                         record.text(folderName)});
+    });
+    std::stable_sort(links.begin(), links.end(),
+                     [](const Link& a, const Link& b) { return a.id < b.id; });
+
+    tree.bookmarks.reserve(static_cast<qsizetype>(links.size()));
+    QHash<qint64, int> placeOfFolder; // folder record -> its place in the tree
+    for (Link& link : links) {
+        const qint64 filed = places.folderOf(link.folderNumber, link.parent, link.folder);
         if (filed > 0) {
             // Thousands of bookmarks share a folder: its place is found once.
             auto known = placeOfFolder.constFind(filed);
             if (known == placeOfFolder.constEnd())
                 known = placeOfFolder.insert(filed, place(places.pathOf(filed)));
-            bookmark.folder = *known;
+            link.bookmark.folder = *known;
         } else {
             QStringList path;
             if (filed < 0) { // a folder no record carries
-                if (!parent.trimmed().isEmpty())
-                    path.append(parent.trimmed());
-                path.append(folder.trimmed());
+                if (!link.parent.trimmed().isEmpty())
+                    path.append(link.parent.trimmed());
+                path.append(link.folder.trimmed());
             }
-            bookmark.folder = place(path);
+            link.bookmark.folder = place(path);
         }
-        tree.bookmarks.append(std::move(bookmark));
-    });
+        tree.bookmarks.append(std::move(link.bookmark));
+    }
+
+    for (HtmlFolder& folder : tree.folders) {
+        if (folder.parent < 0 && isToolbarName(folder.name)) {
+            folder.toolbar = true;
+            break;
+        }
+    }
     return tree;
 }
 

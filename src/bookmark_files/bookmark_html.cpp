@@ -1,5 +1,7 @@
 #include "bookmark_files/bookmark_html.h"
 
+#include "bookmark_files/html_entities.h"
+
 #include <QStringDecoder>
 #include <QTimeZone>
 
@@ -14,9 +16,10 @@ namespace {
 const QString kNotBookmarkFile =
     QStringLiteral("it is not a bookmark file (browsers begin theirs with "
                    "<!DOCTYPE NETSCAPE-Bookmark-file-1>)");
-const QString kTruncated =
-    QStringLiteral("the file ends before its bookmark lists are closed (it may have been cut "
-                   "short while it was copied or saved)");
+const QString kCutInsideTag =
+    QStringLiteral("the file ends inside a tag or a comment (it may have been cut short while "
+                   "it was copied or saved)");
+const QString kNoList = QStringLiteral("it holds no bookmark list");
 
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
@@ -32,12 +35,14 @@ bool startsWithNoCase(QByteArrayView text, QByteArrayView start) {
            text.first(start.size()).compare(start, Qt::CaseInsensitive) == 0;
 }
 
-// A character reference: "&amp;", "&#39;", "&#x27;"; nothing when `text` at
-// `at` is not one, and the ampersand stays as it is.
+// A character reference: "&amp;", "&mdash;", "&#39;", "&#x27;"; nothing when
+// `text` at `at` is not one, and the ampersand stays as it is.
 std::optional<QString> characterReference(const QString& text, qsizetype at, qsizetype& length) {
-    const qsizetype end = text.indexOf(QLatin1Char(';'), at + 1);
-    if (end < 0 || end - at > 10)
+    // The longest name HTML defines has 31 letters; a number needs fewer.
+    const qsizetype semicolon = QStringView(text).mid(at + 1, 32).indexOf(QLatin1Char(';'));
+    if (semicolon < 0)
         return std::nullopt;
+    const qsizetype end = at + 1 + semicolon;
     length = end - at + 1;
     const QStringView name = QStringView(text).mid(at + 1, end - at - 1);
     if (name.startsWith(QLatin1Char('#'))) {
@@ -51,32 +56,10 @@ std::optional<QString> characterReference(const QString& text, qsizetype at, qsi
         const char32_t character = code;
         return QString::fromUcs4(&character, 1);
     }
-    static const QList<std::pair<QLatin1StringView, QChar>> named{
-        {QLatin1StringView("amp"), QLatin1Char('&')},
-        {QLatin1StringView("lt"), QLatin1Char('<')},
-        {QLatin1StringView("gt"), QLatin1Char('>')},
-        {QLatin1StringView("quot"), QLatin1Char('"')},
-        {QLatin1StringView("apos"), QLatin1Char('\'')}};
-    for (const auto& [entity, character] : named)
-        if (name.compare(entity, Qt::CaseInsensitive) == 0)
-            return QString(character);
-    // The named characters of Latin-1, U+00A0 to U+00FF, in their order.
-    static const char* const latin1[] = {
-        "nbsp",   "iexcl",  "cent",   "pound",  "curren", "yen",    "brvbar", "sect",   "uml",
-        "copy",   "ordf",   "laquo",  "not",    "shy",    "reg",    "macr",   "deg",    "plusmn",
-        "sup2",   "sup3",   "acute",  "micro",  "para",   "middot", "cedil",  "sup1",   "ordm",
-        "raquo",  "frac14", "frac12", "frac34", "iquest", "Agrave", "Aacute", "Acirc",  "Atilde",
-        "Auml",   "Aring",  "AElig",  "Ccedil", "Egrave", "Eacute", "Ecirc",  "Euml",   "Igrave",
-        "Iacute", "Icirc",  "Iuml",   "ETH",    "Ntilde", "Ograve", "Oacute", "Ocirc",  "Otilde",
-        "Ouml",   "times",  "Oslash", "Ugrave", "Uacute", "Ucirc",  "Uuml",   "Yacute", "THORN",
-        "szlig",  "agrave", "aacute", "acirc",  "atilde", "auml",   "aring",  "aelig",  "ccedil",
-        "egrave", "eacute", "ecirc",  "euml",   "igrave", "iacute", "icirc",  "iuml",   "eth",
-        "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide", "oslash", "ugrave",
-        "uacute", "ucirc",  "uuml",   "yacute", "thorn",  "yuml"};
-    for (int i = 0; i < 96; ++i)
-        if (name == QLatin1StringView(latin1[i]))
-            return QString(QChar(0xA0 + i));
-    return std::nullopt;
+    QString named = namedCharacterReference(name);
+    if (named.isEmpty())
+        return std::nullopt;
+    return named;
 }
 
 QString withoutReferences(const QString& text) {
@@ -157,17 +140,20 @@ public:
                 break;
             std::optional<Tag> tag = readTag(open);
             if (!tag) {
-                reading_.error = kTruncated;
+                reading_.error = kCutInsideTag;
                 return;
             }
             if (!tag->name.isEmpty())
                 handle(*tag);
         }
-        if (!sawList_ || !open_.empty()) {
-            reading_.error = kTruncated;
+        if (!sawList_) {
+            reading_.error = kNoList;
             return;
         }
+        // Lists still open are closed by the end of the file, as browsers do:
+        // a file that lost only its last </DL> keeps every link.
         finishItem();
+        reading_.listsClosedByEnd = static_cast<int>(open_.size());
     }
 
 private:
@@ -303,6 +289,9 @@ private:
         folder_.parent = currentFolder();
         folder_.added = dateOf(tag.attribute("ADD_DATE"));
         folder_.modified = dateOf(tag.attribute("LAST_MODIFIED"));
+        folder_.toolbar = tag.attribute("PERSONAL_TOOLBAR_FOLDER")
+                              .trimmed()
+                              .compare(QByteArrayView("true"), Qt::CaseInsensitive) == 0;
         target_ = Target::FolderName;
     }
 
@@ -484,6 +473,11 @@ void writeBookmark(QString& out, const HtmlBookmark& bookmark, const QString& in
         appendEscaped(out, bookmark.tags.join(QLatin1Char(',')));
         out += QLatin1Char('"');
     }
+    if (!bookmark.icon.isEmpty()) {
+        out += QLatin1StringView(" ICON=\"");
+        appendEscaped(out, QString::fromLatin1(bookmark.icon));
+        out += QLatin1Char('"');
+    }
     out += QLatin1Char('>');
     appendEscaped(out, bookmark.title);
     out += QLatin1StringView("</A>\n");
@@ -567,6 +561,8 @@ bool writeBookmarkHtml(const BookmarkTree& tree, QIODevice& device) {
         out.line += QLatin1StringView("<DT><H3");
         appendDate(out.line, "ADD_DATE", shown.added);
         appendDate(out.line, "LAST_MODIFIED", shown.modified);
+        if (shown.toolbar)
+            out.line += QLatin1StringView(" PERSONAL_TOOLBAR_FOLDER=\"true\"");
         out.line += QLatin1Char('>');
         appendEscaped(out.line, shown.name);
         out.line += QLatin1StringView("</H3>\n");

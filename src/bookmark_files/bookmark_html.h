@@ -23,6 +23,7 @@ struct HtmlFolder {
     int parent = -1;
     QDateTime added;
     QDateTime modified;
+    bool toolbar = false; // the folder a browser shows as its bookmarks toolbar
 };
 
 struct HtmlBookmark {
@@ -46,6 +47,8 @@ struct BookmarkFileReading {
     BookmarkTree tree;
     // Links not taken in, counted by the reason, e.g. "javascript: addresses".
     QMap<QString, int> leftOut;
+    // The lists the file left open, closed by its end.
+    int listsClosedByEnd = 0;
     // Why the file cannot be taken in at all; the tree is then empty.
     QString error;
 };
@@ -54,8 +57,9 @@ struct BookmarkFileReading {
 // and <p>, character references, UTF-8 or the charset the file declares, any
 // line ends and any depth of folders. Separators are skipped; feeds and links
 // whose address could open a program rather than a page (anything but http,
-// https, ftp, file and mailto) are left out and counted. A file that does not
-// begin as a bookmark file, or ends before its lists are closed, gives an error.
+// https, ftp, file and mailto) are left out and counted. Lists left open are
+// closed by the end of the file. A file that does not begin as a bookmark
+// file, holds no list, or ends inside a tag or a comment gives an error.
 BookmarkFileReading readBookmarkHtml(QByteArrayView bytes);
 
 // True for the address schemes a bookmark may be opened with.

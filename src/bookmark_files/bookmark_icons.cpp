@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace linkvale {
@@ -26,7 +27,30 @@ QString pictureKind(const QByteArray& bytes) {
     return {};
 }
 
+QByteArray mimeTypeOf(const QString& kind) {
+    if (kind == QLatin1StringView("jpg"))
+        return "image/jpeg";
+    if (kind == QLatin1StringView("ico"))
+        return "image/x-icon";
+    return "image/" + kind.toLatin1();
+}
+
 } // namespace
+
+QByteArray iconDataUri(const QString& path) {
+    constexpr qint64 kMaxIconBytes = 256 * 1024;
+    // A pipe or device named as a picture is not opened: reading it could wait forever.
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxIconBytes)
+        return {};
+    const QByteArray bytes = file.read(kMaxIconBytes + 1);
+    const QString kind = pictureKind(bytes);
+    if (kind.isEmpty() || bytes.size() > kMaxIconBytes)
+        return {};
+    return "data:" + mimeTypeOf(kind) + ";base64," + bytes.toBase64();
+}
 
 QString keepIconPicture(QByteArrayView dataUri, const QString& folder) {
     const QByteArrayView base64Mark(";base64,");

@@ -99,6 +99,20 @@ TEST_F(BookmarkFileTest, AFirefoxFileBecomesFolderAndBookmarkRecords) {
     EXPECT_FALSE(state.records.SKIP_FLG);
 }
 
+TEST_F(BookmarkFileTest, AFileMissingItsLastListEndsIsImportedAndTheClosingTextSaysSo) {
+    const QByteArray file = firefoxFile().left(firefoxFile().lastIndexOf("</DL>"));
+    const BookmarkFileExchange::Outcome outcome = import(file);
+    ASSERT_TRUE(outcome.done) << outcome.text.toStdString();
+    EXPECT_EQ(outcome.counts.added, 3);
+    EXPECT_EQ(outcome.counts.folders, 3);
+    EXPECT_TRUE(outcome.text.contains(QStringLiteral(
+        "\nThe file ended with 1 bookmark list still open: the end of the file closed it.")))
+        << outcome.text.toStdString();
+
+    const BookmarkFileExchange::Outcome whole = import(firefoxFile());
+    EXPECT_FALSE(whole.text.contains(QStringLiteral("still open"))) << whole.text.toStdString();
+}
+
 TEST_F(BookmarkFileTest, AChromiumFileKeepsItsTreeAndDates) {
     ASSERT_TRUE(import(chromiumFile()).done);
     const int bar = folderId(QString(), QStringLiteral("Bookmarks bar"));
@@ -205,19 +219,70 @@ TEST_F(BookmarkFileTest, ExportThenImportGivesBackEveryFolderAndBookmark) {
               folderId(QStringLiteral("Bookmarks Toolbar"), QStringLiteral("Linux")));
 }
 
+// An export keeps what the tables know of each link and folder: the order
+// they were made in, the icon, the toolbar folder and the dates a file gave.
+TEST_F(BookmarkFileTest, ExportKeepsOrderIconsToolbarAndDatesAndLeavesMarkupOutOfTags) {
+    ASSERT_TRUE(import(firefoxFile()).done);
+    ASSERT_TRUE(import("<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n"
+                       "<DT><A HREF=\"https://undated.example/\">Undated</A>\n</DL><p>\n")
+                    .done);
+    ASSERT_TRUE(locate("https://undated.example/"));
+    EXPECT_EQ(text("DateCreated"), QString()) << "the import moment is no creation date";
+    // Made by hand after the import, in an order no sort gives.
+    addBookmark("", "", QStringLiteral("Zulu"), "http://zulu.example/");
+    addBookmark("", "", QStringLiteral("Alpha"), "http://alpha.example/");
+    addFolder("", "Zeta");
+    addFolder("", "Beta");
+    ASSERT_TRUE(locate("http://alpha.example/"));
+    tables.ClientDataSet2.edit();
+    // Page keywords as a page capture stores them, the markup after them included.
+    tables.ClientDataSet2.setField(QStringLiteral("Search1"),
+                                   QStringLiteral("red,green,blue\"><link rel=\"stylesheet\" "
+                                                  "href=\"/site"));
+    tables.ClientDataSet2.setField(QStringLiteral("Search2"),
+                                   QStringLiteral(".css\"><script src=\"/a.js\"></script>"));
+    tables.ClientDataSet2.post();
+
+    // Sorted as the tile lists leave the tables.
+    tables.ClientDataSet2.setSortKey(QStringLiteral("URL"));
+    tables.ClientDataSet13.setSortKey(QStringLiteral("ParentFldr;Folder"));
+    const QString exported = dir.filePath(QStringLiteral("out.html"));
+    ASSERT_TRUE(files.exportFile(exported).done);
+    const BookmarkFileReading reading = readBookmarkHtml(fileBytes(exported));
+    ASSERT_EQ(reading.error, QString());
+    QStringList titles, folderNames;
+    for (const HtmlBookmark& bookmark : reading.tree.bookmarks)
+        titles.append(bookmark.title);
+    for (const HtmlFolder& folder : reading.tree.folders)
+        folderNames.append(folder.name + (folder.toolbar ? QStringLiteral(" (toolbar)") : ""));
+    EXPECT_EQ(titles, (QStringList{"Start & more", "Undated", "Zulu", "Alpha", "Mail",
+                                   QString::fromUtf8("Debian \u2013 the universal OS")}));
+    EXPECT_EQ(folderNames, (QStringList{"Bookmarks Toolbar (toolbar)", "Linux", "Distributions",
+                                        "Zeta", "Beta"}));
+
+    ASSERT_EQ(reading.tree.bookmarks.size(), 6);
+    const HtmlBookmark& start = reading.tree.bookmarks[0];
+    EXPECT_EQ(start.icon, "data:image/png;base64," + kPixelPng.toBase64());
+    EXPECT_EQ(start.added, QDateTime::fromSecsSinceEpoch(1700000000));
+    EXPECT_TRUE(reading.tree.bookmarks[4].icon.isEmpty()) << "Mail has no picture";
+    EXPECT_FALSE(reading.tree.bookmarks[1].added.isValid()) << "Undated came without a date";
+    EXPECT_EQ(reading.tree.bookmarks[3].tags, (QStringList{"red", "green"}));
+    EXPECT_EQ(reading.tree.bookmarks[0].tags, (QStringList{"news", "daily"}));
+}
+
 TEST_F(BookmarkFileTest, AFileThatCannotBeReadChangesNothing) {
     addFolder("", "Mine");
     addBookmark("", "Mine", QStringLiteral("Mine"), "http://mine.example/");
     const QStringList folders = folderRecords();
     const QStringList urls = bookmarks();
-    const QByteArray cut = firefoxFile().left(firefoxFile().indexOf("Debian"));
+    const QByteArray cut = firefoxFile().left(firefoxFile().indexOf("TAGS=\"os\""));
 
     struct Case {
         QString path;
         const char* because;
     };
     const QList<Case> cases{
-        {file(QStringLiteral("cut.html"), cut), "ends before its bookmark lists are closed"},
+        {file(QStringLiteral("cut.html"), cut), "ends inside a tag or a comment"},
         {file(QStringLiteral("page.html"), "<html><body>Hello</body></html>"),
          "not a bookmark file"},
         {dir.filePath(QStringLiteral("missing.html")), "there is no such file"},

@@ -54,6 +54,8 @@ TEST(BookmarkHtmlReading, AFileWrittenLikeFirefoxGivesItsTreeAndFields) {
     EXPECT_FALSE(tree.bookmarks[1].modified.isValid());
     EXPECT_EQ(tree.folders[0].added, at(1690000000));
     EXPECT_EQ(tree.folders[0].modified, at(1690000500));
+    EXPECT_TRUE(tree.folders[0].toolbar);
+    EXPECT_FALSE(tree.folders[1].toolbar);
     EXPECT_EQ(reading.leftOut,
               (QMap<QString, int>{
                   {"javascript: addresses (only http, https, ftp, file and mailto addresses are "
@@ -108,6 +110,46 @@ TEST(BookmarkHtmlReading, ReadsTheLooseFilesOtherToolsWrite) {
     EXPECT_EQ(reading.tree.bookmarks[0].added, at(1700000000));
 }
 
+// Every named reference HTML defines is decoded, not only those of Latin-1;
+// a name HTML does not define stays as written.
+TEST(BookmarkHtmlReading, NamedReferencesBeyondLatin1AreDecodedAndWrittenAsCharacters) {
+    struct Case {
+        const char* written;
+        const char* read;
+    };
+    const Case cases[] = {
+        {"A &mdash; B", "A \u2014 B"},
+        {"Wait&hellip;", "Wait\u2026"},
+        {"It&rsquo;s &lsquo;so&rsquo;", "It\u2019s \u2018so\u2019"},
+        {"&euro;5 &ndash; &pound;4", "\u20ac5 \u2013 \u00a34"},
+        {"Brand&trade; &copy; &reg;", "Brand\u2122 \u00a9 \u00ae"},
+        {"&laquo;&Omega;&raquo; &rarr; &hearts;", "\u00ab\u03a9\u00bb \u2192 \u2665"},
+        {"&fjlig; &NotNestedGreaterGreater;", "fj \u2aa2\u0338"},
+        {"&CounterClockwiseContourIntegral;", "\u2233"},
+        {"&AMP; &amp; &nosuchname; &Mdash; AT&T", "& & &nosuchname; &Mdash; AT&T"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray file = QByteArray("<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n"
+                                           "<DT><A HREF=\"https://a.example/\">") +
+                                c.written + "</A>\n<DD>" + c.written + "\n</DL>\n";
+        const BookmarkFileReading reading = readBookmarkHtml(file);
+        ASSERT_EQ(reading.error, QString()) << c.written;
+        ASSERT_EQ(reading.tree.bookmarks.size(), 1) << c.written;
+        const QString expected = QString::fromUtf8(c.read);
+        EXPECT_EQ(reading.tree.bookmarks[0].title, expected) << c.written;
+        EXPECT_EQ(reading.tree.bookmarks[0].description, expected) << c.written;
+
+        // Written back as the characters themselves, read again the same.
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(writeBookmarkHtml(reading.tree, buffer));
+        EXPECT_FALSE(buffer.data().contains("&amp;mdash;")) << buffer.data().toStdString();
+        const BookmarkFileReading again = readBookmarkHtml(buffer.data());
+        ASSERT_EQ(again.tree.bookmarks.size(), 1);
+        EXPECT_EQ(again.tree.bookmarks[0].title, expected) << buffer.data().toStdString();
+    }
+}
+
 struct RefusedFile {
     const char* what;
     QByteArray content;
@@ -133,16 +175,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "not a bookmark file"},
         RefusedFile{"a CSV file", "name,url\nA,http://a/\n", "not a bookmark file"},
         RefusedFile{"an empty file", "", "not a bookmark file"},
-        RefusedFile{"cut inside a list", firefoxFile().left(firefoxFile().indexOf("Linux</H3>")),
-                    "ends before its bookmark lists are closed"},
         RefusedFile{"cut inside a tag",
                     firefoxFile().left(firefoxFile().indexOf("ADD_DATE=\"1690000200")),
-                    "ends before its bookmark lists are closed"},
+                    "ends inside a tag or a comment"},
+        RefusedFile{"cut inside a quoted value",
+                    firefoxFile().left(firefoxFile().indexOf("base64,") + 12),
+                    "ends inside a tag or a comment"},
         RefusedFile{"cut inside a comment", "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<!-- This is",
-                    "ends before its bookmark lists are closed"},
+                    "ends inside a tag or a comment"},
         RefusedFile{"without a list",
                     "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<TITLE>Bookmarks</TITLE>\n",
-                    "ends before its bookmark lists are closed"}),
+                    "holds no bookmark list"}),
     [](const ::testing::TestParamInfo<RefusedFile>& refused) {
         std::string name = refused.param.what;
         for (char& c : name)
@@ -150,6 +193,39 @@ INSTANTIATE_TEST_SUITE_P(
                 c = '_';
         return name;
     });
+
+// Lists left open are closed by the end of the file, as browsers close them.
+TEST(BookmarkHtmlReading, ListsLeftOpenAtTheEndAreClosedByIt) {
+    const QByteArray whole = firefoxFile();
+    struct Case {
+        const char* what;
+        QByteArray content;
+        int closedByEnd;
+        int bookmarks;
+    };
+    const Case cases[] = {
+        {"whole", whole, 0, 3},
+        {"without its last </DL>", whole.left(whole.lastIndexOf("</DL>")), 1, 3},
+        {"without its last three </DL>", whole.left(whole.indexOf("        </DL><p>\n    </DL>")),
+         3, 3},
+        {"cut after a link in the deepest folder",
+         whole.left(whole.indexOf("                <DD>Caf")), 4, 3},
+        {"cut after the first link", whole.left(whole.indexOf("    <DD>The first")), 1, 1},
+    };
+    const BookmarkFileReading full = readBookmarkHtml(whole);
+    for (const Case& c : cases) {
+        const BookmarkFileReading reading = readBookmarkHtml(c.content);
+        ASSERT_EQ(reading.error, QString()) << c.what;
+        EXPECT_EQ(reading.listsClosedByEnd, c.closedByEnd) << c.what;
+        EXPECT_EQ(bookmarkLines(reading.tree).size(), c.bookmarks) << c.what;
+        QStringList titles, wholeTitles;
+        for (const HtmlBookmark& bookmark : reading.tree.bookmarks)
+            titles.append(bookmark.title);
+        for (const HtmlBookmark& bookmark : full.tree.bookmarks)
+            wholeTitles.append(bookmark.title);
+        EXPECT_EQ(titles, wholeTitles.first(c.bookmarks)) << c.what;
+    }
+}
 
 TEST(BookmarkHtmlReading, FoldersNestedAThousandDeepAndAHugeTitleAreRead) {
     QByteArray file = "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n";
@@ -180,7 +256,7 @@ TEST(BookmarkHtmlReading, FoldersNestedAThousandDeepAndAHugeTitleAreRead) {
 
 TEST(BookmarkHtmlWriting, WhatIsWrittenReadsBackWithEveryField) {
     BookmarkTree tree;
-    tree.folders = {{"Top & <Co>", -1, at(1600000000), at(1600000100)},
+    tree.folders = {{"Top & <Co>", -1, at(1600000000), at(1600000100), true},
                     {"Inner \"quoted\"", 0, at(1600000200), {}},
                     {"Empty", -1, {}, {}}};
     tree.bookmarks = {{"R\u00e9sum\u00e9 <1>",
@@ -189,7 +265,7 @@ TEST(BookmarkHtmlWriting, WhatIsWrittenReadsBackWithEveryField) {
                        {"x", "y z"},
                        at(1650000000),
                        at(1650000100),
-                       {},
+                       "data:image/png;base64," + kPixelPng.toBase64(),
                        -1},
                       {"Inner link", "http://b.example/", "", {}, at(1650000200), {}, {}, 1},
                       {"Top link",
@@ -222,6 +298,12 @@ TEST(BookmarkHtmlWriting, WhatIsWrittenReadsBackWithEveryField) {
     }
     EXPECT_EQ(reading.tree.folders[0].added, at(1600000000));
     EXPECT_EQ(reading.tree.folders[0].modified, at(1600000100));
+    EXPECT_TRUE(reading.tree.folders[0].toolbar);
+    EXPECT_FALSE(reading.tree.folders[1].toolbar);
+    for (const HtmlBookmark& bookmark : reading.tree.bookmarks)
+        EXPECT_EQ(bookmark.icon, bookmark.url.startsWith(QLatin1StringView("https://a."))
+                                     ? "data:image/png;base64," + kPixelPng.toBase64()
+                                     : QByteArray());
 }
 
 TEST(BookmarkAddresses, OnlyPageSchemesMayBeOpened) {

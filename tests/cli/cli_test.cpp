@@ -184,7 +184,7 @@ TEST_F(CliTest, AFileThatCannotBeReadFailsAndWritesNothing) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(
         result.err.startsWith(QStringLiteral("linkvale-cli: Nothing was imported from %1: the file "
-                                             "ends before its bookmark lists are closed")
+                                             "ends inside a tag or a comment")
                                   .arg(cut)))
         << result.err.toStdString();
     EXPECT_EQ(result.out, QString());
