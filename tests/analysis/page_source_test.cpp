@@ -263,6 +263,32 @@ TEST_F(PageSourceTest, AFailedFetchLeavesTheStoredRecordsAsTheyWereAndSaysWhy) {
     EXPECT_EQ(panel().sourceText(), QStringLiteral("<title>earlier page</title>"));
 }
 
+TEST_F(PageSourceTest, APackedAnswerThatCannotBeUnpackedKeepsTheSourceStoredBefore) {
+    server.page("/tools.html", kPage);
+    const QString address = server.url("/tools.html");
+    writeBookmark(address, address);
+    startAt();
+    chooseBookmark(address);
+    fetchBookmark();
+    ASSERT_EQ(panel().sourceText(), QString::fromUtf8(kPage));
+    const QByteArray analysesBefore = fileBytes("PagAnyls.cds");
+    const QByteArray bookmarksBefore = fileBytes("Urls.cds");
+
+    server.on("/tools.html", {200,
+                              "text/html",
+                              "<title>not packed at all</title>",
+                              {{"Content-Encoding", "gzip"}},
+                              TestHttpServer::Behaviour::Answer});
+    fetchBookmark();
+
+    ASSERT_EQ(prompter().errors.size(), 1);
+    EXPECT_TRUE(prompter().errors.first().contains(QStringLiteral("damaged")))
+        << prompter().errors.first().toStdString();
+    EXPECT_EQ(fileBytes("PagAnyls.cds"), analysesBefore);
+    EXPECT_EQ(fileBytes("Urls.cds"), bookmarksBefore);
+    EXPECT_EQ(panel().sourceText(), QString::fromUtf8(kPage));
+}
+
 TEST_F(PageSourceTest, EachPasswordFetchAppendsItsPageToTheMemo) {
     server.page("/login.html", kPage);
     writePassword(QString(), server.url("/login.html"), QStringLiteral("my note"));
