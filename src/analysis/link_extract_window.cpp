@@ -57,10 +57,6 @@ QString linesOf(const QListWidget& list) {
 
 // An answer with a body that is the picture asked for; anything else counts
 // as a failed request.
-bool pictureArrived(const PageFetchReply& reply) {
-    return reply.ok && reply.status >= 200 && reply.status < 300;
-}
-
 constexpr int Margin = 8;
 constexpr int CaptionHeight = 20;
 
@@ -196,7 +192,7 @@ void THtmlExt1::ListBox3ItemClick(QListWidgetItem* item) {
 // picture empties the box, so a later Select cannot save another picture
 // under this link's name.
 void THtmlExt1::showPicture(const QString& link, const PageFetchReply& reply) {
-    if (!pictureArrived(reply))
+    if (!reply.succeeded())
         return;
     setWindowTitle(link);
     QImage picture;

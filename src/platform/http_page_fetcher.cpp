@@ -188,6 +188,8 @@ void HttpPageFetcher::finish() {
         if (unpacked.outcome == UnpackedBody::Outcome::Unpacked) {
             result.ok = true;
             result.status = status.toInt();
+            result.statusText =
+                reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
             result.text = decodePage(unpacked.bytes, reply->rawHeader("Content-Type"));
             result.body = std::move(unpacked.bytes);
         } else {
