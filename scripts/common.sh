@@ -20,6 +20,6 @@ ensure_packages() {
 
 # What building the program needs.
 BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
-                libsqlite3-dev libgl-dev libqscintilla2-qt6-dev)
+                libsqlite3-dev libgl-dev libqscintilla2-qt6-dev zlib1g-dev)
 # What the tests and benchmarks need on top.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format sqlite3)

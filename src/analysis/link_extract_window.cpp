@@ -1,19 +1,21 @@
 #include "analysis/link_extract_window.h"
 
 #include "analysis/link_picture_box.h"
+#include "store/picture_files.h"
 #include "store/table_error.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace linkvale {
@@ -55,10 +57,6 @@ QString linesOf(const QListWidget& list) {
 
 // An answer with a body that is the picture asked for; anything else counts
 // as a failed request.
-bool pictureArrived(const PageFetchReply& reply) {
-    return reply.ok && reply.status >= 200 && reply.status < 300;
-}
-
 constexpr int Margin = 8;
 constexpr int CaptionHeight = 20;
 
@@ -194,7 +192,7 @@ void THtmlExt1::ListBox3ItemClick(QListWidgetItem* item) {
 // picture empties the box, so a later Select cannot save another picture
 // under this link's name.
 void THtmlExt1::showPicture(const QString& link, const PageFetchReply& reply) {
-    if (!pictureArrived(reply))
+    if (!reply.succeeded())
         return;
     setWindowTitle(link);
     QImage picture;
@@ -220,19 +218,8 @@ void THtmlExt1::SelectBtnClick() {
     if (ListBox3->count() == 0 || ListBox3->selectedItems().isEmpty() || !Image1->hasPicture() ||
         !urls.hasCurrentRecord())
         return;
-    const QString name = pictureFileName(pictureLink_);
-    if (name.isEmpty()) {
-        context_.prompter.warning(
-            QStringLiteral("The picture's address %1 does not end with a file name, so the "
-                           "picture cannot be saved in the Images folder.")
-                .arg(pictureLink_));
-        return;
-    }
-    const QString& delimiter = context_.state.FILE_DELIM;
-    const QString folder = context_.globals.ROOTPATH + delimiter + QStringLiteral("Images");
-    const QString path = folder + delimiter + name;
-    QDir().mkpath(folder); // a folder that cannot be made fails the save, which says so
-    if (!savePicture(path))
+    const QString path = savePicture();
+    if (path.isEmpty())
         return;
     try {
         urls.edit();
@@ -246,16 +233,24 @@ void THtmlExt1::SelectBtnClick() {
 }
 
 // The bytes as they were fetched, so the file is the picture exactly as the
-// site serves it, whatever its format.
-bool THtmlExt1::savePicture(const QString& path) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(pictureBytes_) == pictureBytes_.size() &&
-        file.commit())
-        return true;
-    context_.prompter.warning(QStringLiteral("The picture could not be saved as %1: %2. Check "
-                                             "that the Images folder can be written to.")
-                                  .arg(QDir::toNativeSeparators(path), file.errorString()));
-    return false;
+// site serves it, whatever its format. Named after its content, not after its
+// address: two sites' "logo.png" are two files.
+QString THtmlExt1::savePicture() {
+    const QString folder =
+        context_.globals.ROOTPATH + context_.state.FILE_DELIM + QStringLiteral("Images");
+    QString ending = pictureKind(pictureBytes_);
+    if (ending.isEmpty()) {
+        QBuffer bytes(&pictureBytes_);
+        ending = QString::fromLatin1(QImageReader::imageFormat(&bytes));
+    }
+    QString error;
+    const QString path = keepPictureFile(pictureBytes_, folder, ending, &error);
+    if (path.isEmpty())
+        context_.prompter.warning(
+            QStringLiteral("The picture %1 could not be saved in %2: %3. Check that the Images "
+                           "folder can be written to.")
+                .arg(pictureLink_, QDir::toNativeSeparators(folder), error));
+    return path;
 }
 
 // FTP links are not kept.

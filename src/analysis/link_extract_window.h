@@ -71,11 +71,12 @@ protected:
 private:
     void LayoutPanels();
     void showPicture(const QString& link, const PageFetchReply& reply);
-    bool savePicture(const QString& path);
+    // The path of the picture kept; empty, after a warning, when it could not be.
+    QString savePicture();
 
     RoomContext& context_;
     // The fetched bytes of the picture shown, and the link they came from:
-    // Select saves exactly these, under that link's name.
+    // Select saves exactly these.
     QByteArray pictureBytes_;
     QString pictureLink_;
 };

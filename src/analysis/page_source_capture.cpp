@@ -104,6 +104,12 @@ void PageSourceCapture::arrived(const Started& started, const PageFetchReply& re
         context_.prompter.error(error.message());
         return;
     }
+    if (!reply.succeeded())
+        context_.program.showStatus(
+            QStringLiteral("%1 answered %2: its page is kept as the source, but gives no name "
+                           "and no search words.")
+                .arg(started.address,
+                     QStringLiteral("%1 %2").arg(reply.status).arg(reply.statusText).trimmed()));
     emit captured();
 }
 
@@ -124,10 +130,14 @@ QString PageSourceCapture::returnTo(Table& table, const Started& started) const 
 }
 
 void PageSourceCapture::store(Table& table, const PageFetchReply& reply) {
+    // An error page is kept for the person to read, but its title ("404 Not
+    // Found") and keywords say nothing about the site.
+    const bool named = reply.succeeded();
     const RecordFields fields = fieldsOf(kind_);
     if (fields.memo.isEmpty()) {
         storeAnalysis(table, reply.text);
-        applyTitleAndKeywords(table, reply.text);
+        if (named)
+            applyTitleAndKeywords(table, reply.text);
         return;
     }
     table.edit();
@@ -135,7 +145,8 @@ void PageSourceCapture::store(Table& table, const PageFetchReply& reply) {
     table.setField(fields.memo, memo);
     // Without a title or keywords to post, the longer memo waits in the
     // record being edited for the user's Save or Undo.
-    applyTitleAndKeywords(table, memo);
+    if (named)
+        applyTitleAndKeywords(table, memo);
 }
 
 void PageSourceCapture::storeAnalysis(Table& urls, const QString& source) {

@@ -1,31 +1,13 @@
 #include "bookmark_files/bookmark_icons.h"
 
-#include <QCryptographicHash>
-#include <QDir>
+#include "store/picture_files.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace linkvale {
 
 namespace {
-
-// The file ending of a picture, known by its first bytes; empty for anything else.
-QString pictureKind(const QByteArray& bytes) {
-    if (bytes.startsWith("\x89PNG\r\n\x1A\n"))
-        return QStringLiteral("png");
-    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
-        return QStringLiteral("gif");
-    if (bytes.startsWith("\xFF\xD8\xFF"))
-        return QStringLiteral("jpg");
-    if (bytes.startsWith("BM") && bytes.size() > 26)
-        return QStringLiteral("bmp");
-    if (bytes.startsWith(QByteArrayView("\0\0\1\0", 4)) && bytes.size() > 22)
-        return QStringLiteral("ico");
-    if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP")
-        return QStringLiteral("webp");
-    return {};
-}
 
 QByteArray mimeTypeOf(const QString& kind) {
     if (kind == QLatin1StringView("jpg"))
@@ -67,20 +49,7 @@ QString keepIconPicture(QByteArrayView dataUri, const QString& folder) {
     const QString kind = pictureKind(*decoded);
     if (kind.isEmpty())
         return {};
-    const QString name =
-        QString::fromLatin1(
-            QCryptographicHash::hash(*decoded, QCryptographicHash::Sha1).toHex().left(20)) +
-        QLatin1Char('.') + kind;
-    const QString path = QDir(folder).filePath(name);
-    if (QFile::exists(path))
-        return path;
-    if (!QDir().mkpath(folder))
-        return {};
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*decoded) != decoded.decoded.size() ||
-        !file.commit())
-        return {};
-    return path;
+    return keepPictureFile(*decoded, folder, kind);
 }
 
 } // namespace linkvale

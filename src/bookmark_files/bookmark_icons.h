@@ -7,8 +7,8 @@
 namespace linkvale {
 
 // Keeps the picture of a "data:image/...;base64," address as a file in
-// `folder`, named after its content so one picture is kept once, and returns
-// the file's path. Empty when the address holds no picture of a kind the
+// `folder`, named after its content (keepPictureFile), and returns the file's
+// path. Empty when the address holds no picture of a kind the
 // program shows (PNG, GIF, JPEG, BMP, ICO, WebP) or the file cannot be written.
 QString keepIconPicture(QByteArrayView dataUri, const QString& folder);
 

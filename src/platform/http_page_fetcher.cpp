@@ -1,5 +1,6 @@
 #include "platform/http_page_fetcher.h"
 
+#include "platform/content_encoding.h"
 #include "platform/page_charset.h"
 
 #include <QNetworkReply>
@@ -82,6 +83,10 @@ bool HttpPageFetcher::fetch(const QString& address, Done done) {
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(limits_.maximumRedirects);
+    // Named by us, the client leaves a packed body packed: we unpack it
+    // ourselves, so damaged data or a body that unpacks past the size limit
+    // fails the fetch instead of passing as a page.
+    request.setRawHeader("Accept-Encoding", acceptedContentEncodings());
     running_ = manager_.get(request);
     QNetworkReply* reply = running_;
     QObject::connect(reply, &QNetworkReply::metaDataChanged, &receiver_,
@@ -95,6 +100,26 @@ bool HttpPageFetcher::fetch(const QString& address, Done done) {
 QString HttpPageFetcher::tooLarge() const {
     return QStringLiteral("The page at %1 is larger than %2, the most that is fetched.")
         .arg(address_, sizeText(limits_.sizeLimit));
+}
+
+QString HttpPageFetcher::unpackFailure(const UnpackedBody& unpacked) const {
+    const QString encoding = QString::fromLatin1(unpacked.encoding);
+    switch (unpacked.outcome) {
+    case UnpackedBody::Outcome::TooLarge:
+        return QStringLiteral("The page at %1 is larger than %2 once unpacked, the most that is "
+                              "fetched.")
+            .arg(address_, sizeText(limits_.sizeLimit));
+    case UnpackedBody::Outcome::UnknownEncoding:
+        return QStringLiteral("The page at %1 came packed as \"%2\", which this program cannot "
+                              "unpack.")
+            .arg(address_, encoding);
+    case UnpackedBody::Outcome::Damaged:
+    case UnpackedBody::Outcome::Unpacked:
+        break;
+    }
+    return QStringLiteral("The page at %1 came packed as \"%2\", but the packed data is "
+                          "damaged.")
+        .arg(address_, encoding);
 }
 
 void HttpPageFetcher::checkDeclaredSize() {
@@ -158,10 +183,18 @@ void HttpPageFetcher::finish() {
     const QNetworkReply::NetworkError error = reply->error();
     if (failure_.isEmpty() && status.isValid() &&
         (error == QNetworkReply::NoError || onlyTheStatus(error))) {
-        result.ok = true;
-        result.status = status.toInt();
-        result.text = decodePage(body_, reply->rawHeader("Content-Type"));
-        result.body = std::move(body_);
+        UnpackedBody unpacked =
+            unpackBody(body_, reply->rawHeader("Content-Encoding"), limits_.sizeLimit);
+        if (unpacked.outcome == UnpackedBody::Outcome::Unpacked) {
+            result.ok = true;
+            result.status = status.toInt();
+            result.statusText =
+                reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+            result.text = decodePage(unpacked.bytes, reply->rawHeader("Content-Type"));
+            result.body = std::move(unpacked.bytes);
+        } else {
+            result.error = unpackFailure(unpacked);
+        }
     } else if (!failure_.isEmpty()) {
         result.error = failure_;
     } else if (error == QNetworkReply::TooManyRedirectsError) {

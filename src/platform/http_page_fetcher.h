@@ -13,6 +13,8 @@ class QNetworkReply;
 
 namespace linkvale {
 
+struct UnpackedBody;
+
 // The program's HTTP client: a plain GET with the client's default headers,
 // redirects followed a bounded number of times, and a request that ends one
 // way or another within its time-out and size limit.
@@ -21,7 +23,8 @@ public:
     struct Limits {
         // The longest a request may take from start to its last byte.
         std::chrono::milliseconds timeout{30'000};
-        // The most bytes of body brought back; a larger page fails.
+        // The most bytes of body brought back, packed or unpacked; a larger
+        // page fails.
         qint64 sizeLimit = 16 * 1024 * 1024;
         int maximumRedirects = 10;
     };
@@ -35,6 +38,7 @@ public:
 
 private:
     QString tooLarge() const;
+    QString unpackFailure(const UnpackedBody& unpacked) const;
     void readArrived();
     void checkDeclaredSize();
     void timedOut();

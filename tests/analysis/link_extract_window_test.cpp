@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTcpServer>
 
+#include <filesystem>
+
 using namespace linkvale;
 using namespace linkvale::testing;
 
@@ -31,6 +33,12 @@ QByteArray png(QSize size, QColor colour) {
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
     return bytes;
+}
+
+// The file's rights as `ls -l` shows them: 0700, 0644 ...
+int modeOf(const QString& path) {
+    namespace fs = std::filesystem;
+    return static_cast<int>(fs::status(path.toStdString()).permissions() & fs::perms::mask);
 }
 
 QStringList entries(const QListWidget& list) {
@@ -101,10 +109,21 @@ protected:
         const auto record = table.find(QLatin1String(keyField), {key});
         return record ? record->field(table.fieldIndex(QLatin1String(field))) : QVariant();
     }
-    QString storedIcon() {
-        return storedField("Urls.cds", TableDefinitions::urls(), "LocationName",
-                           QStringLiteral("Example"), "URLIconLoct")
+    QString storedIcon(const QString& bookmark = QStringLiteral("Example")) {
+        return storedField("Urls.cds", TableDefinitions::urls(), "LocationName", bookmark,
+                           "URLIconLoct")
             .toString();
+    }
+    static QByteArray fileBytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // Shows a picture link of the page on the window and selects it.
+    void selectPicture(const QString& link) {
+        openOn(QStringLiteral("<img src=\"%1\">").arg(link));
+        clickPicture(link);
+        ASSERT_TRUE(window().Image1->hasPicture()) << link.toStdString();
+        window().SelectBtn->click();
     }
 
     TestHttpServer server;
@@ -238,35 +257,47 @@ TEST_F(LinkExtractTest, SelectSavesThePictureAndMakesItTheBookmarkIcon) {
     openOn(pageOfPictures());
     clickPicture(pictureLink("/pics/red.png"));
     window().SelectBtn->click();
-    const QString saved = picturesFolder() + QStringLiteral("/red.png");
-    QFile file(saved);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << saved.toStdString();
-    EXPECT_EQ(file.readAll(), redPicture);
-    EXPECT_EQ(storedIcon(), saved);
+    const QString saved = storedIcon();
+    EXPECT_TRUE(saved.startsWith(picturesFolder() + QLatin1Char('/'))) << saved.toStdString();
+    EXPECT_TRUE(saved.endsWith(QStringLiteral(".png"))) << saved.toStdString();
+    EXPECT_EQ(fileBytes(saved), redPicture);
+    EXPECT_EQ(QDir(picturesFolder()).entryList(QDir::Files).size(), 1);
     EXPECT_FALSE(window().isVisible());
     EXPECT_TRUE(program->prompter.warnings.isEmpty());
 }
 
-// A query in the address stays part of one file name inside the folder.
-TEST_F(LinkExtractTest, SelectKeepsANameWithAQueryInsideThePicturesFolder) {
+// The name comes from the picture, never from its address: two sites'
+// "img/logo.png" are two files, and one picture is kept once whatever its
+// address. Like the user folders, the pictures are their owner's alone.
+TEST_F(LinkExtractTest, EachPictureKeepsANameNoOtherPictureCanTake) {
+    const QByteArray bluePicture = png(QSize(3, 3), Qt::blue);
+    server.on("/one/img/logo.png", {200, "image/png", redPicture, {}, {}});
+    server.on("/two/img/logo.png", {200, "image/png", bluePicture, {}, {}});
     server.on("/show?file=../../red.png", {200, "image/png", redPicture, {}, {}});
-    const QString link = pictureLink("/show?file=../../red.png");
-    openOn(QStringLiteral("<img src=\"%1\">").arg(link));
-    clickPicture(link);
-    ASSERT_TRUE(window().Image1->hasPicture());
-    window().SelectBtn->click();
-    EXPECT_EQ(QDir(picturesFolder()).entryList(QDir::Files), QStringList{"red.png"});
-    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("red.png"))));
-    EXPECT_EQ(storedIcon(), picturesFolder() + QStringLiteral("/red.png"));
+    ASSERT_TRUE(QDir(picturesFolder()).exists());
+    std::filesystem::permissions(picturesFolder().toStdString(),
+                                 static_cast<std::filesystem::perms>(0755));
 
-    server.on("/get.php?id=7.png", {200, "image/png", redPicture, {}, {}});
-    click(*bookmarks().tileList(), QStringLiteral("Example"));
-    const QString query = pictureLink("/get.php?id=7.png");
-    openOn(QStringLiteral("<img src=\"%1\">").arg(query));
-    clickPicture(query);
-    window().SelectBtn->click();
-    EXPECT_TRUE(QFile::exists(picturesFolder() + QStringLiteral("/get.php_id=7.png")));
-    EXPECT_EQ(storedIcon(), picturesFolder() + QStringLiteral("/get.php_id=7.png"));
+    selectPicture(pictureLink("/one/img/logo.png"));
+    click(*bookmarks().tileList(), QStringLiteral("Other"));
+    selectPicture(pictureLink("/two/img/logo.png"));
+
+    const QString first = storedIcon(QStringLiteral("Example"));
+    const QString second = storedIcon(QStringLiteral("Other"));
+    EXPECT_NE(first, second);
+    EXPECT_EQ(fileBytes(first), redPicture) << "the first bookmark keeps its own picture";
+    EXPECT_EQ(fileBytes(second), bluePicture);
+    EXPECT_EQ(modeOf(picturesFolder()), 0700) << "the folder is private";
+    for (const QString& icon : {first, second})
+        EXPECT_EQ(modeOf(icon), 0600) << icon.toStdString();
+
+    click(*bookmarks().tileList(), QStringLiteral("Other"));
+    selectPicture(pictureLink("/show?file=../../red.png"));
+    EXPECT_EQ(storedIcon(QStringLiteral("Other")), first) << "the same picture, the same file";
+    EXPECT_EQ(QDir(picturesFolder()).entryList(QDir::Files).size(), 2);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("red.png"))));
+    EXPECT_TRUE(program->prompter.warnings.isEmpty())
+        << program->prompter.warnings.join('\n').toStdString();
 }
 
 TEST_F(LinkExtractTest, APictureThatCannotBeWrittenIsReportedAndChangesNothing) {

@@ -189,8 +189,8 @@ TEST_F(PageSourceTest, PagesAreStoredAsTheyCameRedirectsFollowedErrorPagesKept) 
         QString title;
     } cases[] = {
         {"/old.html", QStringLiteral("<title>Moved Here</title>"), QStringLiteral("Moved Here")},
-        {"/missing.html", QStringLiteral("<html><title>Not Found</title></html>"),
-         QStringLiteral("Not Found")},
+        // An error page is kept to be read, but its title names nothing.
+        {"/missing.html", QStringLiteral("<html><title>Not Found</title></html>"), QString()},
     };
     for (const Case& c : cases)
         writeBookmark(QString(), server.url(QString::fromUtf8(c.path)));
@@ -206,6 +206,55 @@ TEST_F(PageSourceTest, PagesAreStoredAsTheyCameRedirectsFollowedErrorPagesKept) 
     for (const QVariantMap& analysis : storedAnalyses())
         sources.append(analysis["HTMLSource"].toString());
     EXPECT_EQ(sources, (QStringList{cases[0].source, cases[1].source}));
+}
+
+TEST_F(PageSourceTest, AnErrorPageIsKeptAsTheSourceButGivesNoNameOrSearchWords) {
+    const QByteArray errorPage = "<html><head><title>%1 Trouble</title>"
+                                 "<meta name=\"keywords\" content=\"error, sorry\"></head></html>";
+    const struct {
+        int status;
+        const char* answered;
+    } cases[] = {{404, "404 Not Found"},
+                 {500, "500 Internal Server Error"},
+                 {503, "503 Service Unavailable"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answered);
+        const QByteArray path = "/" + QByteArray::number(c.status) + ".html";
+        const QByteArray body = QByteArray(errorPage).replace("%1", QByteArray::number(c.status));
+        server.on(path, {c.status, "text/html", body, {}, TestHttpServer::Behaviour::Answer});
+        writeBookmark(QString(), server.url(QString::fromLatin1(path)));
+    }
+    writePassword(QString(), server.url("/404.html"), QStringLiteral("my note"));
+    startAt();
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answered);
+        const QString address = server.url(QStringLiteral("/%1.html").arg(c.status));
+        chooseBookmark(address);
+        fetchBookmark();
+        const QString source =
+            QString::fromLatin1(QByteArray(errorPage).replace("%1", QByteArray::number(c.status)));
+        EXPECT_EQ(panel().sourceText(), source) << "kept for the person to read";
+        EXPECT_EQ(urls().text(QStringLiteral("LocationName")), QString());
+        EXPECT_EQ(urls().text(QStringLiteral("Search1")), QString());
+        EXPECT_EQ(program->window.lastStatus,
+                  QStringLiteral("%1 answered %2: its page is kept as the source, but gives no "
+                                 "name and no search words.")
+                      .arg(address, QLatin1String(c.answered)));
+    }
+    QStringList names;
+    for (const QVariantMap& bookmark : stored("Urls.cds", TableDefinitions::urls()))
+        names.append(bookmark["LocationName"].toString() + bookmark["Search1"].toString());
+    EXPECT_EQ(names, QStringList(3, QString()));
+    EXPECT_EQ(storedAnalyses().size(), 3);
+
+    Table& records = tables().ClientDataSet3;
+    records.first();
+    fetchOn(passwords(), *program->passwordsRoom->sourceCapture);
+    EXPECT_TRUE(passwords().Memo2->toPlainText().startsWith(QStringLiteral("my note===<html>")));
+    EXPECT_EQ(records.text(QStringLiteral("URLPassName")), QString());
+    EXPECT_EQ(records.text(QStringLiteral("Search1")), QString());
+    EXPECT_TRUE(prompter().errors.isEmpty()) << prompter().errors.join('\n').toStdString();
 }
 
 TEST_F(PageSourceTest, APageInIsoLatin1IsStoredInTheCharactersItShows) {
@@ -261,6 +310,32 @@ TEST_F(PageSourceTest, AFailedFetchLeavesTheStoredRecordsAsTheyWereAndSaysWhy) {
     EXPECT_EQ(tables().ClientDataSet11.state(), Table::State::Browsing);
     EXPECT_EQ(tables().ClientDataSet3.state(), Table::State::Browsing);
     EXPECT_EQ(panel().sourceText(), QStringLiteral("<title>earlier page</title>"));
+}
+
+TEST_F(PageSourceTest, APackedAnswerThatCannotBeUnpackedKeepsTheSourceStoredBefore) {
+    server.page("/tools.html", kPage);
+    const QString address = server.url("/tools.html");
+    writeBookmark(address, address);
+    startAt();
+    chooseBookmark(address);
+    fetchBookmark();
+    ASSERT_EQ(panel().sourceText(), QString::fromUtf8(kPage));
+    const QByteArray analysesBefore = fileBytes("PagAnyls.cds");
+    const QByteArray bookmarksBefore = fileBytes("Urls.cds");
+
+    server.on("/tools.html", {200,
+                              "text/html",
+                              "<title>not packed at all</title>",
+                              {{"Content-Encoding", "gzip"}},
+                              TestHttpServer::Behaviour::Answer});
+    fetchBookmark();
+
+    ASSERT_EQ(prompter().errors.size(), 1);
+    EXPECT_TRUE(prompter().errors.first().contains(QStringLiteral("damaged")))
+        << prompter().errors.first().toStdString();
+    EXPECT_EQ(fileBytes("PagAnyls.cds"), analysesBefore);
+    EXPECT_EQ(fileBytes("Urls.cds"), bookmarksBefore);
+    EXPECT_EQ(panel().sourceText(), QString::fromUtf8(kPage));
 }
 
 TEST_F(PageSourceTest, EachPasswordFetchAppendsItsPageToTheMemo) {

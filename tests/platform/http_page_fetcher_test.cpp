@@ -4,6 +4,7 @@
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <memory>
 #include <optional>
@@ -16,6 +17,26 @@ using testing::closedPort;
 using testing::TestHttpServer;
 using testing::waitUntil;
 using Behaviour = TestHttpServer::Behaviour;
+
+// The bytes compressed as a server sends them: gzip, or zlib data for
+// "deflate" (raw deflate data when `bare`).
+QByteArray compressed(const QByteArray& bytes, const char* encoding, bool bare = false) {
+    const int windowBits = qstrcmp(encoding, "gzip") == 0 ? 15 + 16 : bare ? -15 : 15;
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 9, Z_DEFAULT_STRATEGY) !=
+        Z_OK)
+        return {};
+    QByteArray out(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(bytes.size()))),
+                   '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.truncate(static_cast<qsizetype>(stream.total_out));
+    deflateEnd(&stream);
+    return out;
+}
 
 // Fetches an address and waits for the answer.
 std::optional<PageFetchReply> fetchAndWait(PageFetcher& fetcher, const QString& address) {
@@ -219,6 +240,90 @@ TEST(HttpPageFetcher, FailsWithATextRatherThanBringHalfAPage) {
         EXPECT_TRUE(reply->body.isEmpty());
         EXPECT_TRUE(reply->text.isEmpty());
         EXPECT_FALSE(fetcher.busy());
+    }
+}
+
+TEST(HttpPageFetcher, UnpacksACompressedAnswer) {
+    const QByteArray page = "<html><title>Packed</title>" + QByteArray(600, 'p') + "</html>";
+    const struct {
+        const char* what;
+        QByteArray encoding;
+        QByteArray body;
+    } cases[] = {
+        {"gzip", "gzip", compressed(page, "gzip")},
+        {"gzip named in capitals", "GZIP", compressed(page, "gzip")},
+        {"two gzip members", "gzip",
+         compressed(page.left(100), "gzip") + compressed(page.mid(100), "gzip")},
+        {"deflate as zlib data", "deflate", compressed(page, "deflate")},
+        {"deflate as bare deflate data", "deflate", compressed(page, "deflate", true)},
+        {"gzip applied twice", "gzip, gzip", compressed(compressed(page, "gzip"), "gzip")},
+        {"identity", "identity", page},
+    };
+    TestHttpServer server;
+    HttpPageFetcher::Limits limits;
+    limits.sizeLimit = 1024;
+    HttpPageFetcher fetcher(limits);
+    for (const auto& answer : cases) {
+        SCOPED_TRACE(answer.what);
+        server.on("/packed", {200,
+                              "text/html",
+                              answer.body,
+                              {{"Content-Encoding", answer.encoding}},
+                              Behaviour::Answer});
+        const std::optional<PageFetchReply> reply = fetchAndWait(fetcher, server.url("/packed"));
+        ASSERT_TRUE(reply.has_value());
+        EXPECT_TRUE(reply->ok) << reply->error.toStdString();
+        EXPECT_EQ(reply->body, page);
+        EXPECT_EQ(reply->text, QString::fromLatin1(page));
+    }
+    EXPECT_TRUE(server.lastRequest.contains("\r\nAccept-Encoding: gzip, deflate"))
+        << server.lastRequest.toStdString();
+}
+
+TEST(HttpPageFetcher, FailsOnACompressedAnswerItCannotUnpack) {
+    const QByteArray page = "<html>" + QByteArray(600, 'p') + "</html>";
+    const QByteArray bomb = compressed(QByteArray(512 * 1024, ' '), "gzip");
+    ASSERT_LT(bomb.size(), 1024) << "it passes the limit only once unpacked";
+    const QByteArray packed = compressed(page, "gzip");
+    const struct {
+        const char* what;
+        int status;
+        QByteArray encoding;
+        QByteArray body;
+        QString error; // a part of the failure text
+    } cases[] = {
+        {"a body that is no gzip at all", 200, "gzip", page, QStringLiteral("damaged")},
+        {"a gzip body cut short", 200, "gzip", packed.left(packed.size() / 2),
+         QStringLiteral("damaged")},
+        {"a gzip body with a wrong check sum", 200, "gzip",
+         packed.left(packed.size() - 8) + QByteArray(8, '\0'), QStringLiteral("damaged")},
+        {"a deflate body that is no deflate data", 200, "deflate", "\xff\xff\xff\xff",
+         QStringLiteral("damaged")},
+        {"an empty gzip body", 200, "gzip", QByteArray(), QStringLiteral("damaged")},
+        {"a damaged error page", 404, "gzip", page, QStringLiteral("damaged")},
+        {"a body that unpacks past the size limit", 200, "gzip", bomb,
+         QStringLiteral("larger than 1 KB once unpacked")},
+        {"an encoding the program cannot read", 200, "br", page,
+         QStringLiteral("\"br\", which this program cannot unpack")},
+    };
+    TestHttpServer server;
+    HttpPageFetcher::Limits limits;
+    limits.sizeLimit = 1024;
+    HttpPageFetcher fetcher(limits);
+    for (const auto& answer : cases) {
+        SCOPED_TRACE(answer.what);
+        server.on("/packed", {answer.status,
+                              "text/html",
+                              answer.body,
+                              {{"Content-Encoding", answer.encoding}},
+                              Behaviour::Answer});
+        const std::optional<PageFetchReply> reply = fetchAndWait(fetcher, server.url("/packed"));
+        ASSERT_TRUE(reply.has_value());
+        EXPECT_FALSE(reply->ok);
+        EXPECT_TRUE(reply->error.contains(server.url("/packed"))) << reply->error.toStdString();
+        EXPECT_TRUE(reply->error.contains(answer.error)) << reply->error.toStdString();
+        EXPECT_TRUE(reply->body.isEmpty());
+        EXPECT_TRUE(reply->text.isEmpty());
     }
 }
 

@@ -93,7 +93,8 @@ private:
                                                  Behaviour::Answer};
         if (response.behaviour == Behaviour::NeverAnswer)
             return;
-        QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\n";
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
+                          reasonOf(response.status) + "\r\n";
         head += "Content-Type: " + response.contentType + "\r\n";
         if (response.declaresLength)
             head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
@@ -112,6 +113,23 @@ private:
         socket->write(response.body);
         if (response.behaviour != Behaviour::Stall)
             socket->disconnectFromHost();
+    }
+
+    static QByteArray reasonOf(int status) {
+        switch (status) {
+        case 200:
+            return "OK";
+        case 302:
+            return "Found";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        case 503:
+            return "Service Unavailable";
+        default:
+            return "Status";
+        }
     }
 
     QTcpServer server_;
