@@ -509,11 +509,13 @@ TEST_F(EmailTest, APictureChosenWithTheIconButtonIsStoredAndShownOnTheTile) {
               QStringLiteral("/home/ann/Pictures/ann.png"));
     EXPECT_EQ(pictures(), QStringList{QStringLiteral("ann.png")});
 
-    // Cancelling the choice gives the e-mail back the picture of its kind.
+    // Cancelling the choice changes nothing: the e-mail keeps the picture chosen.
     prompter().files = {QString()};
     tab().TEIconBtn->click();
-    EXPECT_EQ(emails().text(QStringLiteral("IconPath")), QString());
-    EXPECT_EQ(pictures(), QStringList{QFileInfo(program->globals.ICONEMLR_FILE).fileName()});
+    EXPECT_EQ(emails().state(), Table::State::Browsing);
+    EXPECT_EQ(emails().text(QStringLiteral("IconPath")),
+              QStringLiteral("/home/ann/Pictures/ann.png"));
+    EXPECT_EQ(pictures(), QStringList{QStringLiteral("ann.png")});
 }
 
 } // namespace
