@@ -382,12 +382,25 @@ void TLinkvale1::applyLook() {
         tab->applyLook(look);
 }
 
-void TLinkvale1::RunBrowser(const QString& url) {
+void TLinkvale1::RunBrowser(const QString& url, PageRequest request) {
     // Refused before the do-not-reload boxes, which keep only opened pages.
-    if (!url.trimmed().isEmpty() && !openablePage(url)) {
-        prompter_.warning(notOpenedWarning(url));
-        showStatus(notOpenedStatus(url));
-        return;
+    if (!url.trimmed().isEmpty()) {
+        const std::optional<QUrl> page = openablePage(url);
+        if (!page) {
+            prompter_.warning(notOpenedWarning(url));
+            showStatus(notOpenedStatus(url));
+            return;
+        }
+        switch (localFiles_.check(*page, request)) {
+        case LocalFileConsent::Verdict::Open:
+            break;
+        case LocalFileConsent::Verdict::Declined:
+            showStatus(notOpenedStatus(url));
+            return;
+        case LocalFileConsent::Verdict::Skipped:
+            showStatus(localFileSkippedStatus(url));
+            return;
+        }
     }
     if (optionsWindow_ != nullptr) {
         QStringList opened = optionsWindow_->noReloadEntries();

@@ -129,7 +129,7 @@ public:
     void closeAllTables();
 
     // What the rooms do through the window.
-    void RunBrowser(const QString& url) override;
+    void RunBrowser(const QString& url, PageRequest request = PageRequest::ByPerson) override;
     void showHelp(const QString& page) override;
     void applyStyle() override;
     void showStatus(const QString& text) override;
@@ -170,6 +170,7 @@ private:
     Globals& globals_;
     Prompter& prompter_;
     PageOpener& pages_;
+    LocalFileConsent localFiles_{prompter_};
     HttpPageFetcher fetcher_;
     QtTimerSource timers_;
     MainWindowState state_;

@@ -57,18 +57,28 @@ void ListRunner::TLRunBtnClick() {
     setPicture(QStringLiteral("Stop.ICO"));
     runPages = pages;
     CURLST_INDEX = 0;
+    scheduledRun_ = SKIPLISTMSG_FLG;
     Timer2->start(displayInterval(hooks_.currentDisplayTime()));
-    hooks_.openPage(runPages.at(0));
-    CURLST_INDEX = 1;
+    openRunPage();
     progressTimer_->start(1000);
     showProgress();
 }
 
+void ListRunner::openRunPage() {
+    openingPage_ = true;
+    hooks_.openPage(runPages.at(CURLST_INDEX),
+                    scheduledRun_ ? PageRequest::Unattended : PageRequest::ByPerson);
+    openingPage_ = false;
+    ++CURLST_INDEX;
+}
+
 void ListRunner::Timer2Timer() {
+    // The tick that came while a page waits on its question is left out.
+    if (openingPage_)
+        return;
     const bool opening = LISTRUNG_FLG && CURLST_INDEX < runPages.size();
     if (opening) {
-        hooks_.openPage(runPages.at(CURLST_INDEX));
-        ++CURLST_INDEX;
+        openRunPage();
     } else {
         if (Timer2->interval() != kIdleInterval)
             Timer2->start(kIdleInterval);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/page_opener.h"
 #include "platform/repeating_timer.h"
 
 #include <QString>
@@ -20,7 +21,7 @@ public:
         std::function<QString()> currentListName;
         std::function<QStringList()> currentPages;   // the member box, in order
         std::function<QString()> currentDisplayTime; // the display time box
-        std::function<void(const QString& url)> openPage;
+        std::function<void(const QString& url, PageRequest request)> openPage;
         std::function<bool(const QString& question)> ask;
         std::function<void(const QString& text)> tell;
         // The run button's picture: "Stop.ICO", "VCRPlay.Bmp" or "VCRPLAY.Bmp".
@@ -62,12 +63,18 @@ private:
     void startNextWaiting();
     void showProgress();
     void setPicture(const QString& picture);
+    void openRunPage();
 
     Hooks hooks_;
     std::unique_ptr<RepeatingTimer> Timer2;
     // Counts down to the next page in the status line, once a second.
     std::unique_ptr<RepeatingTimer> progressTimer_;
     QString runningList_;
+    // The run was started by the schedule: nobody is there to be asked.
+    bool scheduledRun_ = false;
+    // A page is being opened: a question about it may be on the screen while
+    // the run timer ticks on.
+    bool openingPage_ = false;
     QStringList waiting_;
 };
 

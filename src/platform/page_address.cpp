@@ -34,4 +34,14 @@ QString notOpenedStatus(const QString& address) {
     return QStringLiteral("Not opened: %1").arg(shortened(address));
 }
 
+QString localFileQuestion(const QUrl& page) {
+    return QStringLiteral("Open the local file %1?").arg(shortened(page.toLocalFile()));
+}
+
+QString localFileSkippedStatus(const QString& address) {
+    return QStringLiteral("Skipped the local file %1: a local file opens only when someone "
+                          "agrees, and nobody is asked while a List runs by the schedule.")
+        .arg(shortened(address));
+}
+
 } // namespace linkvale

@@ -19,4 +19,9 @@ std::optional<QUrl> openablePage(const QString& address);
 QString notOpenedWarning(const QString& address);
 QString notOpenedStatus(const QString& address);
 
+// The question asked before a local file is handed to the desktop, and the
+// status line when it was skipped because nobody could be asked.
+QString localFileQuestion(const QUrl& page);
+QString localFileSkippedStatus(const QString& address);
+
 } // namespace linkvale

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
+#include <QUrl>
 
 namespace linkvale {
+
+class Prompter;
 
 // Shows a web page in the desktop's default browser; tests record instead.
 class PageOpener {
@@ -16,6 +20,28 @@ public:
 class DesktopPageOpener : public PageOpener {
 public:
     void open(const QString& url) override;
+};
+
+// Who a page is opened for: a person at the window, who may be asked, or a
+// run nobody watches (the schedule), which must never wait on a question.
+enum class PageRequest { ByPerson, Unattended };
+
+// The desktop runs a local file with whatever program claims it, and a file
+// address may have come in with an imported bookmark; so a local file opens
+// only once a person has agreed to that address (once per address for the
+// session, No being the default). Nobody is asked for an unattended opening:
+// the file is skipped.
+class LocalFileConsent {
+public:
+    explicit LocalFileConsent(Prompter& prompter) : prompter_(prompter) {}
+
+    enum class Verdict { Open, Declined, Skipped };
+    // `page` as openablePage gives it; any other kind of page is opened.
+    Verdict check(const QUrl& page, PageRequest request);
+
+private:
+    Prompter& prompter_;
+    QSet<QString> agreed_;
 };
 
 } // namespace linkvale

@@ -27,8 +27,9 @@ class ProgramWindow {
 public:
     virtual ~ProgramWindow() = default;
     // Opens a web page in the default browser, unless it is in the
-    // do-not-reload list, and shows its address in the status line.
-    virtual void RunBrowser(const QString& url) = 0;
+    // do-not-reload list, and shows its address in the status line. A local
+    // file opens only when a person agrees; an unattended one is skipped.
+    virtual void RunBrowser(const QString& url, PageRequest request = PageRequest::ByPerson) = 0;
     // Shows the help window at a page (the page it holds when empty).
     virtual void showHelp(const QString& page) = 0;
     // Puts the chosen style on the program's windows.

@@ -19,6 +19,11 @@ protected:
         main().state().RUNBRWSR_FLG = true;
     }
     QStringList noReloadEntries() { return main().findChild<TSetOptn1*>()->noReloadEntries(); }
+    // Empties the do-not-reload boxes, so a page opened before opens again.
+    void forgetOpenedPages() {
+        const qsizetype boxes = noReloadEntries().size();
+        main().findChild<TSetOptn1*>()->setNoReloadEntries(QStringList(boxes, QString()));
+    }
 };
 
 TEST_F(PageOpeningTest, AnAddressOfAnotherKindIsRefusedWithAMessageEachTime) {
@@ -55,6 +60,58 @@ TEST_F(PageOpeningTest, EveryKindOfPageWeOpenReachesTheOpener) {
         main().RunBrowser(page);
     EXPECT_EQ(program->pages.opened, pages);
     EXPECT_EQ(program->prompter.warnings.size(), refused.size());
+}
+
+TEST_F(PageOpeningTest, ALocalFileOpensOnlyWhenAPersonAgreesOncePerAddress) {
+    const QString file = QStringLiteral("file:///home/guest/notes.html");
+    const QString other = QStringLiteral("/home/guest/other.html"); // typed as a path
+    const QString question = QStringLiteral("Open the local file /home/guest/notes.html?");
+    ScriptedPrompter& prompter = program->prompter;
+
+    prompter.answers = {false};
+    main().RunBrowser(file);
+    EXPECT_TRUE(program->pages.opened.isEmpty());
+    EXPECT_EQ(prompter.defaultNo, QStringList{question}) << "No is the default button";
+    EXPECT_EQ(main().Label1->text(), QStringLiteral("Not opened: ") + file);
+    EXPECT_FALSE(noReloadEntries().contains(file)) << "a page not opened is not remembered";
+
+    prompter.answers = {true};
+    main().RunBrowser(file);
+    EXPECT_EQ(program->pages.opened, QStringList{file});
+    EXPECT_EQ(prompter.defaultNo, (QStringList{question, question})) << "a No is asked again";
+
+    forgetOpenedPages();
+    main().RunBrowser(QStringLiteral("https://b.example/"));
+    main().RunBrowser(file);
+    EXPECT_EQ(program->pages.opened,
+              (QStringList{file, QStringLiteral("https://b.example/"), file}));
+    EXPECT_EQ(prompter.defaultNo.size(), 2) << "a web page asks nothing, an agreed file no more";
+
+    prompter.answers = {false};
+    main().RunBrowser(other);
+    EXPECT_EQ(prompter.defaultNo.last(), QStringLiteral("Open the local file %1?").arg(other));
+    EXPECT_EQ(program->pages.opened.size(), 3);
+}
+
+TEST_F(PageOpeningTest, AnUnattendedLocalFileIsSkippedWithoutAQuestionAndSaysSo) {
+    const QString file = QStringLiteral("file:///home/guest/notes.html");
+    main().RunBrowser(file, PageRequest::Unattended);
+    EXPECT_TRUE(program->pages.opened.isEmpty());
+    EXPECT_TRUE(program->prompter.questions.isEmpty());
+    EXPECT_TRUE(main().Label1->text().startsWith(QStringLiteral("Skipped the local file ") + file))
+        << main().Label1->text().toStdString();
+    EXPECT_FALSE(noReloadEntries().contains(file));
+
+    main().RunBrowser(QStringLiteral("https://b.example/"), PageRequest::Unattended);
+    EXPECT_EQ(program->pages.opened, QStringList{QStringLiteral("https://b.example/")});
+
+    // Once a person has agreed to it, the address opens unattended as well.
+    main().RunBrowser(file);
+    forgetOpenedPages();
+    main().RunBrowser(file, PageRequest::Unattended);
+    EXPECT_EQ(program->pages.opened,
+              (QStringList{QStringLiteral("https://b.example/"), file, file}));
+    EXPECT_EQ(program->prompter.questions.size(), 1);
 }
 
 } // namespace

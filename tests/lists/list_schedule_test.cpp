@@ -68,6 +68,20 @@ TEST_F(ListScheduleTest, AStoredListStartsAgainInItsQuarterHourButOthersDoNot) {
     EXPECT_EQ(opened().size(), 2) << "stored again, it starts again at 8:05";
 }
 
+TEST_F(ListScheduleTest, AScheduledRunOpensItsPagesUnattendedAndTheRunButtonsForAPerson) {
+    startScheduled({{"Morning", " 8:00 AM", true}, {"Other", " 3:00 PM", true}});
+    runUntil(7, 56);
+    ASSERT_EQ(opened(), QStringList{pageOf("Morning")});
+    EXPECT_EQ(program->window.unattended, opened()) << "nobody is there to be asked";
+    runUntil(7, 58);
+    ASSERT_FALSE(room().runner().LISTRUNG_FLG);
+
+    show(QStringLiteral("Other"));
+    tab().TLRunBtn->click();
+    EXPECT_EQ(opened(), (QStringList{pageOf("Morning"), pageOf("Other")}));
+    EXPECT_EQ(program->window.unattended, QStringList{pageOf("Morning")});
+}
+
 TEST_F(ListScheduleTest, TheCheckRoundsTheClockToTheNearestQuarterHour) {
     struct Case {
         const char* startTime;

@@ -48,8 +48,11 @@ namespace linkvale::testing {
 class RecordingProgramWindow : public ProgramWindow {
 public:
     explicit RecordingProgramWindow(PageOpener& pages) : pages_(pages) {}
-    // Like the main window, an empty address opens nothing.
-    void RunBrowser(const QString& url) override {
+    // Like the main window, an empty address opens nothing. The pages
+    // asked for unattended are kept apart as well.
+    void RunBrowser(const QString& url, PageRequest request) override {
+        if (request == PageRequest::Unattended)
+            unattended.append(url);
         if (!url.trimmed().isEmpty())
             pages_.open(url);
     }
@@ -63,6 +66,7 @@ public:
 
     QList<MainTabId> shownTabs;
     QString lastStatus;
+    QStringList unattended;
 
 private:
     PageOpener& pages_;
