@@ -174,16 +174,17 @@ void FavoritesExchange::ImportUrlFiles(const FolderLookup& lookup, const QString
               folderNumber = field("FolderID"), dateCreated = field("DateCreated");
     for (const QString& directory : directories) {
         const ShortcutFolder shortcuts(directory);
+        const qsizetype pathLength = joined(directory, QString()).size();
         // Listed by the scan this import began with, unless it was left out.
         const auto listed = folders_.files.constFind(directory);
         const QStringList names = listed != folders_.files.constEnd() ? *listed : shortcuts.files();
         for (const QString& name : names) {
-            if (joined(directory, name).size() >= kMaxFilePath ||
+            if (pathLength + name.size() >= kMaxFilePath ||
                 !name.endsWith(QLatin1String(".url"), Qt::CaseInsensitive))
                 continue;
             QString url;
             try {
-                url = shortcuts.address(name);
+                url = shortcuts.listedAddress(name);
             } catch (const FileError&) {
                 ++unreadable_;
                 continue;

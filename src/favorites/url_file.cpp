@@ -27,7 +27,7 @@ const QLatin1Char kSeparator('/');
 
 // Shortcuts are written in whatever code page the writer used; text that is
 // not valid UTF-8 is taken as Latin-1.
-QString decodeLine(const QByteArray& bytes) {
+QString decodeLine(QByteArrayView bytes) {
     // Stateless: a sequence cut off at the line's end is an error, not pending.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
     const QString text = utf8.decode(bytes);
@@ -38,13 +38,36 @@ FileError readError(const QString& fileName, const QString& reason) {
     return FileError(QStringLiteral("Cannot read the file \"%1\": %2.").arg(fileName, reason));
 }
 
+// Reads a regular file without asking its size: a read that returns less
+// than it was asked for has met the end of such a file. Opened without
+// waiting, a pipe gives nothing or an error, never a wait.
+template <typename Failure> QByteArray readToEnd(int fd, const Failure& failure) {
+    char piece[4096]; // most shortcuts fit one piece
+    QByteArray content;
+    for (;;) {
+        const ssize_t n = ::read(fd, piece, sizeof piece);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw failure(qt_error_string(errno));
+        content.append(piece, n);
+        if (n < qsizetype(sizeof piece) || content.size() >= kMaxShortcutBytes)
+            break;
+    }
+    content.truncate(kMaxShortcutBytes);
+    return content;
+}
+
 // Non-blocking, so opening a pipe does not wait for a writer.
 constexpr int kOpenFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+
+enum class FileKind { Unknown, ListedAsRegular };
 
 // The first bytes of the regular file `name` in `folder` (empty when
 // `name` is the whole path), open as `fd`, which it closes. A pipe or device
 // named like a shortcut is refused unread: it could block or never end.
-QByteArray readShortcut(int fd, const QString& folder, const QString& name) {
+QByteArray readShortcut(int fd, const QString& folder, const QString& name,
+                        FileKind kind = FileKind::Unknown) {
     // Named only when something fails: most files are read without a word.
     const auto failure = [&](const QString& reason) {
         return readError(folder.isEmpty() ? name : folder + kSeparator + name, reason);
@@ -52,6 +75,8 @@ QByteArray readShortcut(int fd, const QString& folder, const QString& name) {
     if (fd < 0)
         throw failure(qt_error_string(errno));
     const auto closing = qScopeGuard([fd] { ::close(fd); });
+    if (kind == FileKind::ListedAsRegular)
+        return readToEnd(fd, failure);
     struct stat info {};
     if (::fstat(fd, &info) != 0)
         throw failure(qt_error_string(errno));
@@ -85,7 +110,8 @@ QString addressIn(const QByteArray& content) {
         qsizetype end = start;
         while (end < content.size() && content[end] != '\n' && content[end] != '\r')
             ++end;
-        const QByteArray bytes = content.mid(start, end - start);
+        // Looked at in place: most lines before the address are not wanted.
+        const QByteArrayView bytes = QByteArrayView(content).sliced(start, end - start);
         if (bytes.startsWith("URL") || bytes.startsWith("BASEURL")) {
             const QString line = decodeLine(bytes).trimmed();
             const qsizetype equals = line.indexOf(QLatin1Char('='));
@@ -144,6 +170,13 @@ QString ShortcutFolder::address(const QString& name) const {
         throw readError(path_ + kSeparator + name, QStringLiteral("its folder cannot be opened"));
     return addressIn(
         readShortcut(::openat(fd_, QFile::encodeName(name).constData(), kOpenFlags), path_, name));
+}
+
+QString ShortcutFolder::listedAddress(const QString& name) const {
+    if (fd_ < 0)
+        throw readError(path_ + kSeparator + name, QStringLiteral("its folder cannot be opened"));
+    return addressIn(readShortcut(::openat(fd_, QFile::encodeName(name).constData(), kOpenFlags),
+                                  path_, name, FileKind::ListedAsRegular));
 }
 
 QString UrlFilePath(const QString& directory, const QString& name) {

@@ -29,6 +29,11 @@ public:
     // The address the file `name` holds, read as ReadUrlFile reads a
     // shortcut, whatever its extension. Throws FileError as ReadUrlFile does.
     QString address(const QString& name) const;
+    // The same for a file that files() listed: its kind is not asked again
+    // and it is read without asking its size first, as an import of a whole
+    // tree reads thousands. A file swapped for a pipe since the listing
+    // reads as empty rather than waiting.
+    QString listedAddress(const QString& name) const;
 
 private:
     QString path_;

@@ -181,6 +181,46 @@ TEST(ShortcutFolder, ListsTheRegularFilesAndLinksToThemAndReadsThem) {
     EXPECT_THROW(missing.address(QStringLiteral("a.url")), FileError);
 }
 
+// A file its folder's listing found is read without asking its size: short
+// files, files longer than one read and files past the first MiB give what
+// address() gives; a pipe put in a listed file's place reads as empty at once.
+TEST(ShortcutFolder, AListedFileReadsAsItsAddressWithoutWaitingOnAPipe) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray filler(3 << 20, 'x');
+    const std::pair<const char*, QByteArray> files[] = {
+        {"short.url", kShortcut},
+        {"empty.url", ""},
+        {"long.url", QByteArray(5000, ';') + "\r\nURL=http://after.example/\r\n"},
+        {"exact.url", QByteArray(4096 - 20, ';') + "\nURL=http://x.example/"},
+        {"early.url", "URL=http://early/\n" + filler},
+        {"late.url", filler + "\nURL=http://late/\n"},
+    };
+    for (const auto& [name, content] : files) {
+        QFile file(dir.filePath(QLatin1StringView(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    const ShortcutFolder shortcuts(dir.path());
+    for (const auto& [name, content] : files)
+        EXPECT_EQ(shortcuts.listedAddress(QLatin1StringView(name)),
+                  shortcuts.address(QLatin1StringView(name)))
+            << name;
+    EXPECT_EQ(shortcuts.listedAddress(QStringLiteral("long.url")),
+              QStringLiteral("http://after.example/"));
+    EXPECT_EQ(shortcuts.listedAddress(QStringLiteral("exact.url")),
+              QStringLiteral("http://x.example/"));
+    EXPECT_EQ(shortcuts.listedAddress(QStringLiteral("late.url")), QString());
+
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.url"))).constData(), 0600), 0);
+    EXPECT_EQ(shortcuts.listedAddress(QStringLiteral("pipe.url")), QString());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.url")));
+    for (const char* unreadable : {"folder.url", "missing.url"})
+        EXPECT_THROW(shortcuts.listedAddress(QString::fromUtf8(unreadable)), FileError)
+            << unreadable;
+}
+
 // --- writing ------------------------------------------------------------------
 
 struct NameCase {
