@@ -8,6 +8,7 @@
 #include "store/date_key.h"
 #include "store/scoped_flag.h"
 #include "store/table_error.h"
+#include "store/text_cuts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -67,9 +68,13 @@ bool FavoritesExchange::favoritesFolderExists() {
     return false;
 }
 
-QString FavoritesExchange::folderFieldText(const QString& name) const {
+int FavoritesExchange::folderFieldSize() const {
     const Table& folders = tables_.ClientDataSet13;
-    const int size = folders.fields().value(folders.fieldIndex(QStringLiteral("Folder"))).size;
+    return folders.fields().value(folders.fieldIndex(QStringLiteral("Folder"))).size;
+}
+
+QString FavoritesExchange::folderFieldText(const QString& name) const {
+    const int size = folderFieldSize();
     return size > 0 ? name.left(size) : name;
 }
 
@@ -85,12 +90,25 @@ void FavoritesExchange::ImportFavorites() {
     // Listed afresh: folders made since the last listing come in too.
     listFolders();
     progress_.setTotal(folders_.FINDARR_CTN + 1);
+    cutFolderNames_.clear();
+    const int folderRoom = folderFieldSize();
+    QStringList cutTexts; // what the records could not hold whole
     try {
         // The views bound to the two tables follow once, at the end, not
         // with every field of every record; importTree writes each table once.
         const BulkChange bookmarks(tables_.ClientDataSet2);
         const BulkChange folders(tables_.ClientDataSet13);
+        const TextCuts cuts(tables_.ClientDataSet2);
         importTree();
+        QList<TextCuts::Cut> cut = cuts.cuts();
+        if (!cutFolderNames_.isEmpty())
+            cut.prepend(
+                {QStringLiteral("Folder"), folderRoom, static_cast<int>(cutFolderNames_.size())});
+        cutTexts = cutNotes(cut, {{"Folder", "folder name", "folder names"},
+                                  {"LocationName", "name", "names"},
+                                  {"Description", "description", "descriptions"},
+                                  {"URLIconLoct", "icon", "icons"},
+                                  {"Search1", "search word", "search words"}});
     } catch (const TableError& error) {
         progress_.end(QStringLiteral("Import of Favorites stopped."));
         prompter_.error(error.message());
@@ -99,6 +117,8 @@ void FavoritesExchange::ImportFavorites() {
     QString text = QStringLiteral("Folder and Urls Added to Bookmarks");
     if (unreadable_ > 0)
         text += QStringLiteral("; %1 Url files could not be read").arg(unreadable_);
+    if (!cutTexts.isEmpty())
+        text += QStringLiteral(". ") + cutTexts.join(QLatin1Char(' '));
     progress_.end(text);
     if (hooks.showBookmarksTab)
         hooks.showBookmarksTab();
@@ -120,8 +140,12 @@ void FavoritesExchange::importTree() {
         });
         if (names.isEmpty() || !present)
             continue;
-        for (QString& name : names)
-            name = folderFieldText(name);
+        for (QString& name : names) {
+            const QString kept = folderFieldText(name);
+            if (kept.size() < name.size())
+                cutFolderNames_.insert(name);
+            name = kept;
+        }
         AddFavFolder(lookup, QString(), names.first(), 0);
         for (int k = 1; k < names.size(); ++k)
             AddFavFolder(lookup, names[k - 1], names[k],

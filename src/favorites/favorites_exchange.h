@@ -4,6 +4,7 @@
 #include "state/main_window_state.h"
 #include "store/tables.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -67,6 +68,7 @@ private:
     bool favoritesFolderExists();
     // Cuts a name to what the folder fields hold, so lookups find the stored value.
     QString folderFieldText(const QString& name) const;
+    int folderFieldSize() const;
     void step(const QString& text);
 
     Tables& tables_;
@@ -75,9 +77,10 @@ private:
     ProgressReporter& progress_;
     FavoritesFolderList folders_;
     bool running_ = false;
-    int done_ = 0;       // folders handled, for the progress bar
-    int unreadable_ = 0; // shortcut files of the running import left out
-    int notWritten_ = 0; // shortcuts and folders of the running export not written
+    int done_ = 0;                 // folders handled, for the progress bar
+    int unreadable_ = 0;           // shortcut files of the running import left out
+    QSet<QString> cutFolderNames_; // folder names of the running import cut to their field
+    int notWritten_ = 0;           // shortcuts and folders of the running export not written
 };
 
 } // namespace linkvale

@@ -222,6 +222,31 @@ void openUp(const QString& path) {
                                     QFileDevice::WriteOther | QFileDevice::ExeOther);
 }
 
+TEST_F(ExchangeTest, LongAddressesComeInWholeAndEveryCutIsNamed) {
+    QByteArray shared = "https://docs.example/document/d/";
+    while (shared.size() < 1596)
+        shared += 'k';
+    const QString folder(120, QLatin1Char('f'));
+    const QString wordName = QString(60, QLatin1Char('w')) + QStringLiteral(".url");
+    const QString longName = QString(145, QLatin1Char('d')) + QStringLiteral(".url");
+    ASSERT_LT(favorites(longName).size(), 255) << "the test's own paths must be readable";
+    shortcut(folder + QStringLiteral("/A.url"), shared.constData());
+    shortcut(wordName, "http://word.example/");
+    shortcut(longName, "http://long.example/");
+    importFavorites();
+
+    Table& urls = tables.ClientDataSet2;
+    ASSERT_TRUE(urls.locate(QStringLiteral("URL"), QString::fromLatin1(shared)))
+        << "a 1,596-character address is kept whole";
+    EXPECT_EQ(urls.text(QStringLiteral("Folder")), folder.left(100));
+    ASSERT_TRUE(urls.locate(QStringLiteral("URL"), QStringLiteral("http://long.example/")));
+    EXPECT_EQ(urls.text(QStringLiteral("Description")).size(), 150);
+    EXPECT_EQ(progress.ended,
+              QStringList{kDone + QStringLiteral(". Cut to fit: 1 folder name to 100 characters. "
+                                                 "Cut to fit: 1 description to 150 characters. "
+                                                 "Cut to fit: 2 search words to 50 characters.")});
+}
+
 TEST_F(ExchangeTest, UnreadableFilesAndLockedFoldersAreLeftOutAlone) {
     shortcut(QStringLiteral("Open/A.url"), "http://a/");
     shortcut(QStringLiteral("Open/B.url"), "http://b/");
