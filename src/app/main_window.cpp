@@ -472,7 +472,12 @@ void TLinkvale1::TabControl1Change() {
 
 void TLinkvale1::closeEvent(QCloseEvent* event) {
     FormCloseQuery();
-    // While the window is still there, so a failure is told in one message.
+    // While the window is still there: a file that cannot be written is
+    // offered again, or the window stays open with everything kept.
+    if (!session_.writeBeforeClosing()) {
+        event->ignore();
+        return;
+    }
     closeAllTables();
     event->accept();
     // The program ends with its main window, whatever other windows are open.
@@ -480,6 +485,10 @@ void TLinkvale1::closeEvent(QCloseEvent* event) {
 }
 
 void TLinkvale1::FormCloseQuery() {
+    // A run that signed no one on (another window holds the user, say) knows
+    // nothing worth keeping, and writes nothing.
+    if (!session_.anyoneSignedOn())
+        return;
     state_.WINLEFT = x();
     state_.WINTOP = y();
     state_.WINHEIGHT = height();

@@ -33,6 +33,14 @@ QString closingText(const QStringList& failures) {
         .arg(fileList(failures));
 }
 
+QString retryClosingText(const QStringList& failures) {
+    return QStringLiteral("Linkvale could not write these files before closing:\n\n%1\n\nWhat "
+                          "they lack is still kept. Make room on the disk (or make the folder "
+                          "writable), then choose Retry. Cancel leaves Linkvale open with "
+                          "nothing lost, so that you can try again later.")
+        .arg(fileList(failures));
+}
+
 QString unreadableTableText(const QString& error, const QString& user, const QString& folder) {
     return QStringLiteral("%1\n\nLinkvale has left the file as it is and has not signed %2 on. "
                           "To go on as %2, restore the file from a backup, or move it out of the "
@@ -101,7 +109,7 @@ bool UserSession::OpenDataFile(bool showPathInCaption) {
     return openers_.OpenDataFile(globals_.USER_ID, globals_.PASSWORD);
 }
 
-QStringList UserSession::closeTables(const QList<Table*>& tables) {
+QStringList UserSession::writeTables(const QList<Table*>& tables) {
     QStringList failures;
     for (Table* table : tables) {
         if (!table->isOpen())
@@ -115,7 +123,11 @@ QStringList UserSession::closeTables(const QList<Table*>& tables) {
             failures.append(e.message());
         }
     }
-    if (!failures.isEmpty())
+    return failures;
+}
+
+QStringList UserSession::closeTables(const QList<Table*>& tables) {
+    if (QStringList failures = writeTables(tables); !failures.isEmpty())
         return failures;
     for (Table* table : tables)
         table->close(); // nothing is left to write
@@ -124,6 +136,18 @@ QStringList UserSession::closeTables(const QList<Table*>& tables) {
 
 QStringList UserSession::closeUserTables() {
     return closeTables(tables_.userTables());
+}
+
+bool UserSession::writeBeforeClosing() {
+    if (signedOnUser_.isEmpty())
+        return true; // what a stopped opening left holds nothing the person made
+    for (;;) {
+        const QStringList failures = writeTables(tables_.all());
+        if (failures.isEmpty())
+            return true;
+        if (!prompter_.retry(retryClosingText(failures)))
+            return false;
+    }
 }
 
 void UserSession::signOff() {
@@ -216,6 +240,7 @@ std::optional<UserSession::Outcome> UserSession::signOnTypedUser() {
         return abandonOpening(e.message());
     }
     signedOnUser_ = globals_.USER_ID;
+    anyoneSignedOn_ = true;
     return Outcome::SignedOn;
 }
 

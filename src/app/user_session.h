@@ -48,9 +48,17 @@ public:
     // all. When a file cannot be written nothing is closed, and the failures
     // are returned, one message for each file.
     QStringList closeUserTables();
+    // Before the window closes: writes every table holding changes its file
+    // lacks, leaving the tables open. While a file cannot be written the
+    // person is offered Retry (after making room, say) or Cancel; false when
+    // cancelled, with everything still kept in memory.
+    bool writeBeforeClosing();
     // At the end of the program: writes and closes every table and releases
     // the user's folder. One message lists the files that could not be written.
     void signOff();
+    // True once a user has been signed on in this run of the program; a run
+    // that never signed anyone on leaves every file of the program alone.
+    bool anyoneSignedOn() const { return anyoneSignedOn_; }
 
     // The user whose tables are open; empty when none is signed on.
     const QString& signedOnUser() const { return signedOnUser_; }
@@ -68,6 +76,9 @@ private:
     QString takeUserFolder(const QString& folder);
     void releaseUserFolder();
     static QStringList closeTables(const QList<Table*>& tables);
+    // Posts a pending record and writes each table whose file lacks changes;
+    // one message for each file that could not be written.
+    static QStringList writeTables(const QList<Table*>& tables);
     static void run(const std::function<void()>& step) {
         if (step)
             step();
@@ -80,6 +91,7 @@ private:
     TableOpeners openers_;
     std::unique_ptr<UserFolderLock> lock_;
     QString signedOnUser_;
+    bool anyoneSignedOn_ = false;
 };
 
 } // namespace linkvale

@@ -303,17 +303,20 @@ void ListsTab::TLDelBtnClick() {
 
 void ListsTab::deleteCurrentList() {
     Table& lists = tables_->ClientDataSet4;
+    QString failure;
     try {
         // A list never stored goes by being dropped.
         const bool stored = lists.state() != Table::State::Inserting;
         lists.cancel();
         if (stored)
             lists.deleteRecord();
-        // The tile of the list is gone with it: the view starts again at the top.
-        tiles->returnToTop();
     } catch (const TableError& e) {
-        prompter_->error(e.message());
+        failure = e.message(); // a removal not yet written is made all the same
     }
+    // The tile of the list is gone with it: the view starts again at the top.
+    tiles->returnToTop();
+    if (!failure.isEmpty())
+        prompter_->error(failure);
 }
 
 void ListsTab::showRunPicture(const QString& picture) {

@@ -39,6 +39,12 @@ void MessageBoxPrompter::error(const QString& text) {
     QMessageBox::critical(parentWindow(), QStringLiteral("Linkvale"), text, QMessageBox::Ok);
 }
 
+bool MessageBoxPrompter::retry(const QString& text) {
+    return QMessageBox::critical(parentWindow(), QStringLiteral("Linkvale"), text,
+                                 QMessageBox::Retry | QMessageBox::Cancel,
+                                 QMessageBox::Retry) == QMessageBox::Retry;
+}
+
 // "Name|*.a;*.b|Other|*.c" becomes the dialog's "Name (*.a *.A *.b *.B)"
 // entries: the dialog matches patterns in their letter case, and files from
 // cameras and other systems are often named in capitals.

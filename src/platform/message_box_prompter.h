@@ -18,6 +18,7 @@ public:
     bool question(const QString& text) override;
     bool questionDefaultNo(const QString& text) override;
     void error(const QString& text) override;
+    bool retry(const QString& text) override;
     QString openFileName(const QString& title, const QString& filter, int group) override;
     QString chooseFile(const QString& title, const QString& filter, const QString& proposed,
                        bool toSave) override;

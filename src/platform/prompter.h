@@ -21,6 +21,13 @@ public:
     virtual bool questionDefaultNo(const QString& text) = 0;
     // The general error box for a failure the running operation cannot handle.
     virtual void error(const QString& text) = 0;
+    // An error box with Retry and Cancel, for a failure the person can mend
+    // (by making room on the disk, say) before the work is tried again; true
+    // for Retry. Where no one can answer it is an error that is not retried.
+    virtual bool retry(const QString& text) {
+        error(text);
+        return false;
+    }
     // An open-file dialog. `filter` names its groups as "Name|*.a;*.b|Other|*.c";
     // `group` (1-based) is the one preselected. Empty when the user cancels.
     virtual QString openFileName(const QString& title, const QString& filter, int group) = 0;

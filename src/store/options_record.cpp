@@ -142,10 +142,15 @@ bool LoadLastUser(const QString& iniPath, QString& lastUser) {
 }
 
 bool SaveLastUser(const QString& iniPath, const QString& lastUser) {
+    // Written beside the file and renamed over it only when whole. Unbuffered:
+    // a write that fails (a full disk) is then seen before the rename, where a
+    // buffered one would fail unnoticed in the flush and leave an empty file.
     QSaveFile file(iniPath);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    file.write(lastUser.toUtf8() + "\r\n");
+    const QByteArray line = lastUser.toUtf8() + "\r\n";
+    if (file.write(line) != line.size())
+        return false; // the half-written file beside it goes with `file`
     return file.commit();
 }
 

@@ -48,9 +48,13 @@ void RecordEditor::editRecord() {
 }
 
 void RecordEditor::save() {
-    // A record that is only being browsed has nothing to store.
-    if (table_.isOpen() && table_.state() != Table::State::Browsing)
+    if (!table_.isOpen())
+        return;
+    // A post writes whatever an earlier failed write left waiting too.
+    if (table_.state() != Table::State::Browsing)
         attempt([this] { table_.post(); });
+    else if (table_.isModified())
+        attempt([this] { table_.save(); }); // the file lacks what failed before
 }
 
 void RecordEditor::deleteRecord() {
@@ -60,7 +64,11 @@ void RecordEditor::deleteRecord() {
         settings_.deleteQuestion + table_.text(settings_.deleteNameField) + QStringLiteral("?");
     if (!prompter_.questionDefaultNo(question))
         return;
-    if (attempt([this] { table_.deleteRecord(); }) && afterDelete)
+    const int before = table_.recordCount();
+    const bool deleted = attempt([this] { table_.deleteRecord(); });
+    // A record whose removal could not be written is gone all the same (the
+    // table writes it later): its tile goes with it.
+    if ((deleted || table_.recordCount() != before) && afterDelete)
         attempt(afterDelete);
 }
 

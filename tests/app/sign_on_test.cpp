@@ -8,6 +8,7 @@
 #include "store/password_scrambler.h"
 #include "store/table_definitions.h"
 #include "store/table_error.h"
+#include "store/table_file.h"
 #include "store/table_openers.h"
 #include "store/user_folder_lock.h"
 #include "test_program.h"
@@ -587,7 +588,7 @@ TEST_F(SignOnTest, AFailedWriteAtAUserChangeKeepsTheSignedOnUserWorking) {
         << "nothing was lost";
 }
 
-TEST_F(SignOnTest, ClosingOverAnUnwritableFolderNamesTheFilesInOneMessageFirst) {
+TEST_F(SignOnTest, ClosingOverAnUnwritableFolderOffersRetryAndCancelKeepsEverything) {
     addUsers({{"Guest1", false, ""}});
     {
         Program program(root()); // makes every table file of Guest1
@@ -601,35 +602,80 @@ TEST_F(SignOnTest, ClosingOverAnUnwritableFolderNamesTheFilesInOneMessageFirst) 
     QCoreApplication::processEvents(); // the first show signs on
     ASSERT_EQ(main.session().signedOnUser(), QStringLiteral("Guest1"));
 
-    // Counts the messages shown by the time the window goes.
+    // Counts the questions asked by the time the window goes.
     struct OnHide : QObject {
-        const QStringList& errors;
+        const QStringList& asked;
         qsizetype shownBefore = -1;
-        explicit OnHide(const QStringList& e) : errors(e) {}
+        explicit OnHide(const QStringList& a) : asked(a) {}
         bool eventFilter(QObject*, QEvent* event) override {
             if (event->type() == QEvent::Hide && shownBefore < 0)
-                shownBefore = errors.size();
+                shownBefore = asked.size();
             return false;
         }
-    } onHide(program.prompter.errors);
+    } onHide(program.prompter.retries);
     main.installEventFilter(&onHide);
 
     blockFolder(QStringLiteral("Guest1"));
     editGroupDescription(main.tables(), QStringLiteral("Art"), QStringLiteral("Paintings"));
+    program.prompter.answers = {true, false}; // Retry while still unwritable, then Cancel
     main.close();
-    main.closeAllTables(); // as at the end of the program: nothing more to say
 
-    EXPECT_FALSE(main.isVisible());
-    ASSERT_EQ(program.prompter.errors.size(), 1);
-    EXPECT_EQ(onHide.shownBefore, 1) << "told while the window is still there";
-    const QString& message = program.prompter.errors[0];
+    EXPECT_TRUE(main.isVisible()) << "Cancel keeps the window open";
+    ASSERT_EQ(program.prompter.retries.size(), 2);
+    const QString& message = program.prompter.retries[0];
     EXPECT_TRUE(
         message.startsWith(QStringLiteral("Linkvale could not write these files before closing:")));
     EXPECT_TRUE(message.contains(file(QStringLiteral("Guest1/Group.cds"))));
-    EXPECT_TRUE(message.contains(QStringLiteral("are lost")));
+    EXPECT_TRUE(message.contains(QStringLiteral("Retry")));
     for (const char* unchanged : {"Urls.cds", "Options.cds", "EMail.cds", "Lists.cds"})
         EXPECT_FALSE(message.contains(QLatin1String(unchanged))) << unchanged;
-    unblockFolder(QStringLiteral("Guest1"));
+    EXPECT_TRUE(program.prompter.errors.isEmpty()) << "nothing is said to be lost";
+    EXPECT_TRUE(main.tables().ClientDataSet8.isOpen());
+    EXPECT_EQ(main.session().signedOnUser(), QStringLiteral("Guest1"));
+
+    // Room is made while the question is shown; Retry then closes.
+    program.prompter.beforeRetryAnswer = [&] { unblockFolder(QStringLiteral("Guest1")); };
+    program.prompter.answers = {true};
+    main.close();
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_EQ(program.prompter.retries.size(), 3);
+    EXPECT_EQ(onHide.shownBefore, 3) << "asked while the window is still there";
+    main.closeAllTables();
+    EXPECT_TRUE(program.prompter.errors.isEmpty());
+    Table groups(TableDefinitions::groups());
+    groups.setFileName(file(QStringLiteral("Guest1/Group.cds")));
+    groups.open();
+    ASSERT_TRUE(groups.locate(QStringLiteral("GroupName"), QStringLiteral("Art")));
+    EXPECT_EQ(groups.text(QStringLiteral("Description")), QStringLiteral("Paintings"));
+}
+
+TEST_F(SignOnTest, ACopyThatSignedNoOneOnWritesNothingAtClose) {
+    addUsers({{"Samples", false, ""}, {"Guest1", false, ""}});
+    Program first(root());
+    first.script = {Typed{QStringLiteral("Guest1"), QString()}};
+    first.main().FormShow();
+    ASSERT_EQ(first.main().session().signedOnUser(), QStringLiteral("Guest1"));
+    const QString ini = file(QStringLiteral("Options.ini"));
+    for (const bool iniExists : {false, true}) {
+        SCOPED_TRACE(iniExists ? "Options.ini kept" : "no Options.ini yet");
+        if (iniExists) {
+            QFile kept(ini);
+            ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+            kept.write("Guest1\r\n");
+        }
+        const FileIdentity before = fileIdentityOf(ini);
+        {
+            Program second(root());
+            second.script = {Typed{QStringLiteral("Guest1"), QString()}, std::nullopt};
+            second.main().FormShow(); // refused, then cancelled: the copy closes
+            EXPECT_TRUE(second.main().session().signedOnUser().isEmpty());
+        }
+        EXPECT_EQ(QFileInfo::exists(ini), iniExists);
+        if (iniExists) {
+            EXPECT_EQ(contents(ini), QByteArray("Guest1\r\n"));
+            EXPECT_EQ(fileIdentityOf(ini), before) << "not even written again";
+        }
+    }
 }
 
 TEST_F(SignOnTest, TheSignOnWindowNeverShowsAPassword) {

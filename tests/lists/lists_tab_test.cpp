@@ -1,3 +1,4 @@
+#include "full_disk.h"
 #include "lists_fixture.h"
 #include "tiles/editing_panel.h"
 #include "user_input.h"
@@ -153,6 +154,28 @@ TEST_F(ListsTabTest, DeleteRemovesAPageOrAnEmptyListAsTheFieldUsedLastSays) {
     EXPECT_EQ(prompter().questions.size(), asked);
     EXPECT_EQ(prompter().warnings.size(), warned);
     EXPECT_EQ(listTable().recordCount(), 2);
+}
+
+TEST_F(ListsTabTest, AListWhoseRemovalCouldNotBeWrittenLosesItsTileAndSaveWritesIt) {
+    writeLists({{"Travel"}, {"Work"}});
+    startLists();
+    show(QStringLiteral("Travel"));
+    state().FOCUSEDCONTROL = QStringLiteral("ListBox1");
+    prompter().answers = {true};
+    {
+        const FullDisk full;
+        tab().TLDelBtn->click();
+    }
+    EXPECT_EQ(prompter().errors.size(), 1) << "the failed write is told";
+    EXPECT_FALSE(listTable().locate(QStringLiteral("ListName"), QStringLiteral("Travel")));
+    EXPECT_EQ(captions(tiles()), QStringList{QStringLiteral("Work")});
+
+    tab().TLSaveBtn->click();
+    Table stored(TableDefinitions::lists());
+    stored.setFileName(userFile("Lists.cds"));
+    stored.open();
+    EXPECT_EQ(stored.recordCount(), 1) << "Save writes the removal";
+    EXPECT_EQ(prompter().errors.size(), 1);
 }
 
 TEST_F(ListsTabTest, PrioritiesComeWithoutAReturnTileAndOpenTheirListsPages) {

@@ -1,5 +1,6 @@
 #include "store/options_record.h"
 
+#include "full_disk.h"
 #include "store/table_definitions.h"
 #include "store_test_support.h"
 
@@ -119,6 +120,22 @@ TEST(LastUserFile, AFolderInTheWayIsReportedNotRaised) {
     EXPECT_FALSE(SaveLastUser(ini, QStringLiteral("Guest1")));
     EXPECT_FALSE(LoadLastUser(ini, user));
     EXPECT_EQ(user, QStringLiteral("kept"));
+}
+
+TEST(LastUserFile, IsWrittenWholeOrNotAtAll) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Options.ini"));
+    ASSERT_TRUE(SaveLastUser(ini, QStringLiteral("Guest1")));
+    {
+        const FullDisk full;
+        EXPECT_FALSE(SaveLastUser(ini, QStringLiteral("Samples")));
+    }
+    QString user;
+    EXPECT_TRUE(LoadLastUser(ini, user));
+    EXPECT_EQ(user, QStringLiteral("Guest1"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Options.ini")})
+        << "no temporary left";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QList>
 
 #include <deque>
+#include <functional>
 
 namespace linkvale::testing {
 
@@ -30,6 +31,18 @@ public:
         return question(text);
     }
     void error(const QString& text) override { errors.append(text); }
+    // Answered from `answers` (Retry for true) after `beforeRetryAnswer`,
+    // which may mend what failed.
+    bool retry(const QString& text) override {
+        retries.append(text);
+        if (beforeRetryAnswer)
+            beforeRetryAnswer();
+        if (answers.empty())
+            return true;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
     // Answers from `files`; an empty entry, or none left, cancels.
     QString openFileName(const QString& title, const QString& filter, int group) override {
         fileDialogs.append({title, filter, group});
@@ -65,6 +78,8 @@ public:
     QStringList questions;
     QStringList defaultNo; // the questions whose default button is No
     QStringList errors;
+    QStringList retries;
+    std::function<void()> beforeRetryAnswer;
     std::deque<bool> answers;
     QList<FileDialog> fileDialogs;
     std::deque<QString> files;
