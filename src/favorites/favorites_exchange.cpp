@@ -8,6 +8,7 @@
 #include "store/date_key.h"
 #include "store/scoped_flag.h"
 #include "store/table_error.h"
+#include "store/tables_saved_together.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -86,11 +87,24 @@ void FavoritesExchange::ImportFavorites() {
     listFolders();
     progress_.setTotal(folders_.FINDARR_CTN + 1);
     try {
-        // The views bound to the two tables follow once, at the end, not
-        // with every field of every record; importTree writes each table once.
-        const BulkChange bookmarks(tables_.ClientDataSet2);
-        const BulkChange folders(tables_.ClientDataSet13);
-        importTree();
+        // Each table is written once, at the end, rather than after every
+        // folder; the folders go in with the bookmarks filed in them, or
+        // neither does.
+        TablesSavedTogether together({&tables_.ClientDataSet13, &tables_.ClientDataSet2});
+        {
+            // The views bound to the two tables follow once, at the end, not
+            // with every field of every record.
+            const BulkChange bookmarks(tables_.ClientDataSet2);
+            const BulkChange folders(tables_.ClientDataSet13);
+            importTree();
+        }
+        together.save();
+        if (hooks.OpenDataFile13) {
+            tables_.ClientDataSet13.close();
+            hooks.OpenDataFile13();
+        }
+        if (hooks.LoadFavFolders)
+            hooks.LoadFavFolders();
     } catch (const TableError& error) {
         progress_.end(QStringLiteral("Import of Favorites stopped."));
         prompter_.error(error.message());
@@ -133,17 +147,6 @@ void FavoritesExchange::importTree() {
     ++done_;
     ImportUrlFiles(lookup, QString(), QString(), {state_.STARTPATH});
     step(QString());
-
-    tables_.ClientDataSet2.save();
-    // Written once here rather than after every folder: with many folders
-    // that would rewrite the whole table each time.
-    folders.save();
-    if (hooks.OpenDataFile13) {
-        folders.close();
-        hooks.OpenDataFile13();
-    }
-    if (hooks.LoadFavFolders)
-        hooks.LoadFavFolders();
 }
 
 void FavoritesExchange::AddFavFolder(FolderLookup& lookup, const QString& parent,
