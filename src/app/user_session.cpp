@@ -2,6 +2,7 @@
 
 #include "app/user_folder.h"
 #include "state/opening_steps.h"
+#include "store/file_set_replacement.h"
 #include "store/no_follow.h"
 #include "store/table_error.h"
 
@@ -231,6 +232,7 @@ std::optional<UserSession::Outcome> UserSession::signOnTypedUser() {
         return std::nullopt;
     }
     globals_.CURRENT_PATH = folder;
+    settleCutShortRestore(folder);
     globals_.LAST_USER = globals_.USER_ID;
     if (setCaption)
         setCaption(signedOnCaption + QStringLiteral(" - ") + globals_.USER_ID);
@@ -242,6 +244,31 @@ std::optional<UserSession::Outcome> UserSession::signOnTypedUser() {
     signedOnUser_ = globals_.USER_ID;
     anyoneSignedOn_ = true;
     return Outcome::SignedOn;
+}
+
+void UserSession::settleCutShortRestore(const QString& folder) {
+    const FileSetReplacement::Recovery recovery =
+        FileSetReplacement::recover(FileSetReplacement::manifestIn(folder));
+    using Outcome = FileSetReplacement::Recovery::Outcome;
+    if (recovery.outcome == Outcome::NothingFound)
+        return;
+    if (recovery.outcome == Outcome::Failed) {
+        prompter_.error(recovery.message());
+        return;
+    }
+    prompter_.information(recovery.message());
+    // The user table was read before its file was settled.
+    Table& users = tables_.ClientDataSet1;
+    if (recovery.files.contains(users.standardFileName()) && users.isOpen()) {
+        try {
+            users.close();
+            users.open();
+            users.setSortKey(QStringLiteral("UserName"));
+            users.locate(QStringLiteral("UserName"), globals_.USER_ID);
+        } catch (const TableError& e) {
+            prompter_.error(e.message());
+        }
+    }
 }
 
 std::optional<UserSession::Outcome> UserSession::abandonOpening(const QString& error) {

@@ -74,6 +74,9 @@ private:
     std::optional<Outcome> abandonOpening(const QString& error);
     // Makes the user's folder ready and locks it; what went wrong, or empty.
     QString takeUserFolder(const QString& folder);
+    // Finishes or puts back a restore a crash cut short, before any of the
+    // user's tables is read, and tells the user which.
+    void settleCutShortRestore(const QString& folder);
     void releaseUserFolder();
     static QStringList closeTables(const QList<Table*>& tables);
     // Posts a pending record and writes each table whose file lacks changes;

@@ -8,6 +8,7 @@
 #include "store/date_key.h"
 #include "store/record_folder.h"
 #include "store/table_error.h"
+#include "store/tables_saved_together.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -166,14 +167,15 @@ BookmarkFileExchange::Outcome BookmarkFileExchange::importFile(const QString& pa
     progress_.begin(QStringLiteral("Importing %1").arg(info.fileName()),
                     static_cast<int>(reading.tree.folders.size() + reading.tree.bookmarks.size()));
     try {
+        // The folders go in with the bookmarks filed in them, or neither does.
+        TablesSavedTogether together({&tables_.ClientDataSet13, &tables_.ClientDataSet2});
         {
             // The views bound to the two tables follow once, at the end.
             const BulkChange bookmarks(tables_.ClientDataSet2);
             const BulkChange folders(tables_.ClientDataSet13);
             importTree(reading.tree, outcome.counts);
         }
-        tables_.ClientDataSet2.save();
-        tables_.ClientDataSet13.save();
+        together.save();
     } catch (const TableError& error) {
         progress_.end(QStringLiteral("Import of %1 stopped.").arg(info.fileName()));
         outcome.text = error.message();

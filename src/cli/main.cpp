@@ -114,6 +114,8 @@ int run(const QStringList& arguments) {
         printError(problem);
         return ExitCode::NotSignedOn;
     }
+    if (!user.notice.isEmpty())
+        printError(user.notice);
     int code = runCommand(line, user);
     for (const QString& failure : user.close()) {
         printError(failure);

@@ -2,6 +2,7 @@
 
 #include "state/opening_steps.h"
 #include "state/program_start.h"
+#include "store/file_set_replacement.h"
 #include "store/no_follow.h"
 #include "store/table_error.h"
 
@@ -68,6 +69,9 @@ QString UserTables::signOn(const QString& user, const std::function<QString()>& 
     }
     lock_ = std::move(lock);
     globals.CURRENT_PATH = folder;
+    // A restore or import a crash cut short is finished or put back before
+    // any table is read.
+    notice = FileSetReplacement::recover(FileSetReplacement::manifestIn(folder)).message();
     try {
         runOpeningSequence(openers_, tables, state, OpeningSteps{});
     } catch (const TableError& error) {

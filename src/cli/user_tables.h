@@ -31,6 +31,10 @@ public:
     // Writes every table holding changes and closes them; the failures.
     QStringList close();
 
+    // What the sign-on found and set right (files a crash left half
+    // replaced), for the user to be told; empty when nothing.
+    QString notice;
+
     Globals globals;
     MainWindowState state;
     Tables tables{state.records};

@@ -8,6 +8,7 @@
 #include "store/date_key.h"
 #include "store/scoped_flag.h"
 #include "store/table_error.h"
+#include "store/tables_saved_together.h"
 #include "store/text_cuts.h"
 
 #include <QDir>
@@ -94,21 +95,34 @@ void FavoritesExchange::ImportFavorites() {
     const int folderRoom = folderFieldSize();
     QStringList cutTexts; // what the records could not hold whole
     try {
-        // The views bound to the two tables follow once, at the end, not
-        // with every field of every record; importTree writes each table once.
-        const BulkChange bookmarks(tables_.ClientDataSet2);
-        const BulkChange folders(tables_.ClientDataSet13);
-        const TextCuts cuts(tables_.ClientDataSet2);
-        importTree();
-        QList<TextCuts::Cut> cut = cuts.cuts();
-        if (!cutFolderNames_.isEmpty())
-            cut.prepend(
-                {QStringLiteral("Folder"), folderRoom, static_cast<int>(cutFolderNames_.size())});
-        cutTexts = cutNotes(cut, {{"Folder", "folder name", "folder names"},
-                                  {"LocationName", "name", "names"},
-                                  {"Description", "description", "descriptions"},
-                                  {"URLIconLoct", "icon", "icons"},
-                                  {"Search1", "search word", "search words"}});
+        // Each table is written once, at the end, rather than after every
+        // folder; the folders go in with the bookmarks filed in them, or
+        // neither does.
+        TablesSavedTogether together({&tables_.ClientDataSet13, &tables_.ClientDataSet2});
+        {
+            // The views bound to the two tables follow once, at the end, not
+            // with every field of every record.
+            const BulkChange bookmarks(tables_.ClientDataSet2);
+            const BulkChange folders(tables_.ClientDataSet13);
+            const TextCuts cuts(tables_.ClientDataSet2);
+            importTree();
+            QList<TextCuts::Cut> cut = cuts.cuts();
+            if (!cutFolderNames_.isEmpty())
+                cut.prepend({QStringLiteral("Folder"), folderRoom,
+                             static_cast<int>(cutFolderNames_.size())});
+            cutTexts = cutNotes(cut, {{"Folder", "folder name", "folder names"},
+                                      {"LocationName", "name", "names"},
+                                      {"Description", "description", "descriptions"},
+                                      {"URLIconLoct", "icon", "icons"},
+                                      {"Search1", "search word", "search words"}});
+        }
+        together.save();
+        if (hooks.OpenDataFile13) {
+            tables_.ClientDataSet13.close();
+            hooks.OpenDataFile13();
+        }
+        if (hooks.LoadFavFolders)
+            hooks.LoadFavFolders();
     } catch (const TableError& error) {
         progress_.end(QStringLiteral("Import of Favorites stopped."));
         prompter_.error(error.message());
@@ -157,17 +171,6 @@ void FavoritesExchange::importTree() {
     ++done_;
     ImportUrlFiles(lookup, QString(), QString(), {state_.STARTPATH});
     step(QString());
-
-    tables_.ClientDataSet2.save();
-    // Written once here rather than after every folder: with many folders
-    // that would rewrite the whole table each time.
-    folders.save();
-    if (hooks.OpenDataFile13) {
-        folders.close();
-        hooks.OpenDataFile13();
-    }
-    if (hooks.LoadFavFolders)
-        hooks.LoadFavFolders();
 }
 
 void FavoritesExchange::AddFavFolder(FolderLookup& lookup, const QString& parent,

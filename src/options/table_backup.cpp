@@ -64,12 +64,31 @@ QList<BackupEntry> backupEntries(Tables& tables, const BackupPaths& paths) {
 TableBackup::TableBackup(Tables& tables, Prompter& prompter, BackupPaths paths)
     : tables_(tables), prompter_(prompter), paths_(std::move(paths)) {}
 
+bool TableBackup::settleCutShort(const QString& folder) {
+    const FileSetReplacement::Recovery recovery =
+        FileSetReplacement::recover(FileSetReplacement::manifestIn(folder));
+    switch (recovery.outcome) {
+    case FileSetReplacement::Recovery::Outcome::NothingFound:
+        return true;
+    case FileSetReplacement::Recovery::Outcome::Finished:
+    case FileSetReplacement::Recovery::Outcome::RolledBack:
+        prompter_.information(recovery.message());
+        return true;
+    case FileSetReplacement::Recovery::Outcome::Failed:
+        break;
+    }
+    prompter_.error(recovery.message());
+    return false;
+}
+
 bool TableBackup::agreesToReplace(const QString& file) {
     return !QFileInfo::exists(file) || prompter_.questionDefaultNo(replaceQuestion(file));
 }
 
 void TableBackup::backUp(const QString& folder) {
-    FileSetReplacement staged;
+    if (!settleCutShort(folder))
+        return;
+    FileSetReplacement staged(FileSetReplacement::manifestIn(folder));
     try {
         for (const BackupEntry& entry : backupEntries(tables_, paths_)) {
             const QString target = folder + paths_.FILE_DELIM + entry.backupName;
@@ -92,12 +111,16 @@ int TableBackup::restore(const QString& folder, const std::function<void(QList<T
     const auto sourceOf = [&](const BackupEntry& entry) {
         return folder + paths_.FILE_DELIM + entry.backupName;
     };
+    // A backup cut short is made whole (or put back) before it is read.
+    if (!settleCutShort(folder))
+        return 0;
     QList<BackupEntry> chosen;
     for (const BackupEntry& entry : backupEntries(tables_, paths_))
         if (QFileInfo::exists(sourceOf(entry)) && agreesToReplace(entry.liveFile))
             chosen.append(entry);
     const QString untouched = QStringLiteral("\n\nNothing was restored; every table is as it was.");
-    FileSetReplacement staged;
+    // Recorded in the user's folder, where the next sign-on looks.
+    FileSetReplacement staged(FileSetReplacement::manifestIn(paths_.CURRENT_PATH));
     try {
         for (const BackupEntry& entry : std::as_const(chosen)) {
             const QString source = sourceOf(entry);

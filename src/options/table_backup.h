@@ -37,6 +37,9 @@ QList<BackupEntry> backupEntries(Tables& tables, const BackupPaths& paths);
 // every file is first written beside its target and only renamed into place
 // once every file of the set is complete, so a failure part way leaves every
 // target (backup or live table) as it was and is reported naming the file.
+// The renames are recorded in a manifest, so a set cut short by a crash is
+// finished or put back by the next backup or restore of that folder, or by
+// the next sign-on for the live tables.
 class TableBackup {
 public:
     TableBackup(Tables& tables, Prompter& prompter, BackupPaths paths);
@@ -55,6 +58,9 @@ public:
     int restore(const QString& folder, const std::function<void(QList<Table*>)>& reopen);
 
 private:
+    // Finishes or puts back a set cut short in the folder and says which;
+    // false when it cannot be settled (the user is told why).
+    bool settleCutShort(const QString& folder);
     bool agreesToReplace(const QString& file);
 
     Tables& tables_;

@@ -13,9 +13,19 @@ namespace linkvale {
 // they renamed into place, the file each replaces kept aside (its name +
 // ".old") until the whole set stands, so a failure part way puts every
 // replaced file back.
+//
+// A set given a manifest also survives the program being killed while it is
+// renamed: the manifest, naming every file of the set, is written and flushed
+// before the first rename and removed after the last. recover() finds it at
+// the next start and finishes the set, or puts the earlier files back.
 class FileSetReplacement {
 public:
-    FileSetReplacement() = default;
+    // The file of that name in a folder marks a set being replaced there.
+    static QString manifestIn(const QString& folder);
+
+    // `manifest`: where the set is recorded while it is renamed; none when
+    // empty. Targets must lie in the manifest's folder or the one above it.
+    explicit FileSetReplacement(QString manifest = QString());
     FileSetReplacement(const FileSetReplacement&) = delete;
     FileSetReplacement& operator=(const FileSetReplacement&) = delete;
     // Files staged but not put in place are removed.
@@ -35,11 +45,29 @@ public:
     static QString stagedName(const QString& target) { return target + QStringLiteral(".new"); }
     static QString keptName(const QString& target) { return target + QStringLiteral(".old"); }
 
+    // What the next start found of a set cut short.
+    struct Recovery {
+        enum class Outcome { NothingFound, Finished, RolledBack, Failed };
+        Outcome outcome = Outcome::NothingFound;
+        QString folder;    // where the manifest was found
+        QStringList files; // the set's files
+        QString problem;   // why it could not be settled (Failed)
+        // The text telling the user what was done; empty when nothing was found.
+        QString message() const;
+    };
+    // Settles a set the manifest records: finished when every new file is
+    // there, otherwise rolled back to the files it was replacing. The
+    // manifest is removed once the set is whole again.
+    static Recovery recover(const QString& manifest);
+
 private:
     struct Staged {
         QString target;
-        bool replacesFile = false; // the target existed when staged
+        bool replacesFile = false; // the target existed when the renames began
     };
+    QString writeManifest() const;
+
+    QString manifest_;
     QList<Staged> files_;
 };
 

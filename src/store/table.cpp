@@ -6,11 +6,14 @@
 #include "table_file.h"
 #include "text_order.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace linkvale {
 namespace {
@@ -22,6 +25,16 @@ QStringList splitFieldList(const QString& fieldList) {
     for (const QString& part : fieldList.split(QLatin1Char(';')))
         names.append(part.trimmed());
     return names;
+}
+
+// A save cut short (the program killed, the disk full) leaves the file it
+// was writing beside the table's file, as large as the table; the next save
+// would replace it, but until then it only takes room.
+void removeLeftoverTemporary(const QString& fileName) {
+    const QByteArray temporary = QFile::encodeName(fileName + QStringLiteral(".saving"));
+    struct stat info {};
+    if (::lstat(temporary.constData(), &info) == 0 && S_ISREG(info.st_mode))
+        ::unlink(temporary.constData());
 }
 
 } // namespace
@@ -54,6 +67,7 @@ void Table::open() {
     if (open_)
         return;
     requireFileName();
+    removeLeftoverTemporary(fileName_);
     TableFileContents contents;
     try {
         contents = TableFile::read(fileName_);
@@ -108,6 +122,45 @@ void Table::save() {
     fileIdentity_ = TableFile::write(fileName_, fields_, rows_, nextId_);
     std::iota(rowIds_.begin(), rowIds_.end(), std::int64_t{1});
     modified_ = false;
+}
+
+FileIdentity Table::writeForRename(const QString& path) const {
+    requireOpen("save");
+    requireFileName();
+    if (state_ != State::Browsing)
+        throw TableError(
+            QStringLiteral("The table %1 has a record being edited.").arg(displayName()));
+    if (!refusedFile_.isEmpty() && QFileInfo(fileName_).absoluteFilePath() == refusedFile_)
+        throw TableError(QStringLiteral("Linkvale will not overwrite \"%1\": the file could not "
+                                        "be read when it was opened.")
+                             .arg(fileName_));
+    return TableFile::write(path, fields_, rows_, nextId_);
+}
+
+void Table::tookRenamedFile(FileIdentity written) {
+    writer_.reset(); // bound to the file that was replaced
+    fileIdentity_ = written;
+    std::iota(rowIds_.begin(), rowIds_.end(), std::int64_t{1});
+    modified_ = false;
+}
+
+void Table::revert() {
+    requireOpen("revert");
+    state_ = State::Browsing;
+    buffer_.clear();
+    editedRow_ = -1;
+    TableFileContents contents;
+    if (fileExists()) {
+        try {
+            contents = TableFile::read(fileName_);
+        } catch (const TableError&) {
+            refusedFile_ = QFileInfo(fileName_).absoluteFilePath();
+            throw;
+        }
+    } else {
+        contents.fields = fields_;
+    }
+    startBrowsing(std::move(contents));
 }
 
 void Table::saveCopy(const QString& path) {

@@ -59,6 +59,16 @@ public:
     // file stay as they are. A table whose file holds every record already is
     // copied file for file.
     void saveCopy(const QString& path);
+    // For a table written with others as one set: writes the whole table, as
+    // save() would, into `path`, which is then renamed over the table's file;
+    // tookRenamedFile() tells the table, given what this returned, that its
+    // file now holds every record. The table is unchanged meanwhile.
+    FileIdentity writeForRename(const QString& path) const;
+    void tookRenamedFile(FileIdentity written);
+    // Lets go of every change its file does not hold and reads the file
+    // again (empty when it has none): bulk work that could not be written
+    // leaves nothing behind to be written at close.
+    void revert();
     bool isOpen() const { return open_; }
     // True when the table has changes its file does not hold yet: posts of a
     // bulk change, or a write that failed.

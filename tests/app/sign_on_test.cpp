@@ -283,6 +283,77 @@ TEST_F(SignOnTest, AnUnreadableTableSaysWhatToDoAndAnotherUserMaySignOn) {
     }
 }
 
+// What a restore killed while it renamed its files leaves in the user's
+// folder: its manifest, the bookmarks already restored (the earlier file kept
+// aside), the folders' restored file still beside the earlier one. The next
+// sign-on finishes the restore, or puts the earlier files back when a
+// restored file is missing, says which, and only then reads the tables.
+TEST_F(SignOnTest, ARestoreCutShortIsFinishedOrPutBackAtTheNextSignOn) {
+    addUsers({{"Samples", false, ""}});
+    const auto tableFile = [](const TableDefinition& definition, const char* field,
+                              const char* value, const QString& path) {
+        Table table(definition);
+        table.setFileName(path);
+        table.createEmpty();
+        table.append();
+        table.setField(QLatin1String(field), QString::fromLatin1(value));
+        table.post();
+        table.close();
+    };
+    const QString bookmarks = file(QStringLiteral("Samples/Urls.cds"));
+    const QString folders = file(QStringLiteral("Samples/FavFolders.cds"));
+    const QString manifest = file(QStringLiteral("Samples/Replacing.manifest"));
+    for (const bool restoredFileLost : {false, true}) {
+        SCOPED_TRACE(restoredFileLost ? "a restored file lost" : "every restored file there");
+        for (const QString& path : {bookmarks, folders})
+            QFile::remove(path);
+        tableFile(TableDefinitions::urls(), "LocationName", "Earlier", bookmarks);
+        tableFile(TableDefinitions::folders(), "Folder", "Earlier", folders);
+        tableFile(TableDefinitions::urls(), "LocationName", "Restored",
+                  bookmarks + QStringLiteral(".new"));
+        tableFile(TableDefinitions::folders(), "Folder", "Restored",
+                  folders + QStringLiteral(".new"));
+        ASSERT_TRUE(QFile::rename(bookmarks, bookmarks + QStringLiteral(".old")));
+        ASSERT_TRUE(QFile::rename(bookmarks + QStringLiteral(".new"), bookmarks));
+        if (restoredFileLost)
+            QFile::remove(folders + QStringLiteral(".new"));
+        QFile record(manifest);
+        ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+        record.write("Linkvale file set 1 forward\nreplaces\tUrls.cds\nreplaces\tFavFolders."
+                     "cds\nend\n");
+        record.close();
+        {
+            Program program(root());
+            program.script = {Typed{QStringLiteral("Samples"), QString()}};
+            program.main().FormShow();
+
+            EXPECT_TRUE(program.prompter.errors.isEmpty())
+                << program.prompter.errors.join(u'\n').toStdString();
+            ASSERT_EQ(program.prompter.informations.size(), 1);
+            const QString message = program.prompter.informations[0];
+            EXPECT_TRUE(message.contains(restoredFileLost
+                                             ? QStringLiteral("put the earlier files back")
+                                             : QStringLiteral("has finished it")))
+                << message.toStdString();
+            EXPECT_TRUE(message.contains(QStringLiteral("Urls.cds, FavFolders.cds")))
+                << message.toStdString();
+            const QString expected =
+                restoredFileLost ? QStringLiteral("'Earlier'") : QStringLiteral("'Restored'");
+            Tables& tables = program.main().tables();
+            EXPECT_EQ(
+                tables.ClientDataSet2.countWhere(QStringLiteral("[LocationName] = ") + expected),
+                1);
+            EXPECT_EQ(tables.ClientDataSet13.countWhere(QStringLiteral("[Folder] = ") + expected),
+                      1);
+        }
+        for (const QString& path : {bookmarks, folders}) {
+            EXPECT_FALSE(QFile::exists(path + QStringLiteral(".new")));
+            EXPECT_FALSE(QFile::exists(path + QStringLiteral(".old")));
+        }
+        EXPECT_FALSE(QFile::exists(manifest));
+    }
+}
+
 TEST_F(SignOnTest, AnUnreadableUserTableIsKeptAsItWasAndCancelEnds) {
     addUsers({{"Samples", false, ""}});
     writeGarbage(file(QStringLiteral("Users.cds")));

@@ -5,6 +5,13 @@
 #include "store/date_key.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QMap>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -303,6 +310,67 @@ TEST_F(BookmarkFileTest, AFileThatCannotBeReadChangesNothing) {
     EXPECT_FALSE(tables.ClientDataSet2.isModified());
     EXPECT_FALSE(tables.ClientDataSet13.isModified());
     EXPECT_EQ(progress.depth, 0);
+}
+
+// Marks a file so that nothing may replace or remove it, whoever runs the
+// test; false when the file system (or the user) cannot.
+bool setImmutable(const QString& path, bool immutable) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+}
+
+// Every file of a folder, byte for byte.
+QMap<QString, QByteArray> filesIn(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        QFile file(QDir(folder).filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(name, file.readAll());
+    }
+    return files;
+}
+
+// An import one of whose tables cannot be written (a full disk) leaves every
+// table as it was, in memory and in its file, and nothing of it is written
+// when the tables close afterwards: no folders without their bookmarks, no
+// bookmarks in folders the folder table lacks.
+TEST_F(BookmarkFileTest, AnImportThatCannotBeWrittenLeavesEveryTableAsItWas) {
+    addFolder("", "Mine");
+    addBookmark("", "Mine", QStringLiteral("Mine"), "http://mine.example/");
+    for (const char* blocked : {"Urls.cds", "FavFolders.cds"}) {
+        SCOPED_TRACE(blocked);
+        const QString path = CURRENT_PATH + QLatin1Char('/') + QLatin1String(blocked);
+        const QMap<QString, QByteArray> before = filesIn(CURRENT_PATH);
+        const QStringList folders = folderRecords();
+        const QStringList urls = bookmarks();
+        if (!setImmutable(path, true))
+            GTEST_SKIP() << "the file system cannot keep a file from being replaced";
+
+        const BookmarkFileExchange::Outcome outcome = import(firefoxFile());
+        setImmutable(path, false);
+        EXPECT_FALSE(outcome.done);
+        EXPECT_TRUE(outcome.text.contains(path)) << outcome.text.toStdString();
+        EXPECT_TRUE(outcome.text.contains(QStringLiteral("every table is as it was")))
+            << outcome.text.toStdString();
+        EXPECT_EQ(folderRecords(), folders);
+        EXPECT_EQ(bookmarks(), urls);
+        EXPECT_FALSE(tables.ClientDataSet2.isModified());
+        EXPECT_FALSE(tables.ClientDataSet13.isModified());
+        EXPECT_EQ(progress.depth, 0);
+
+        tables.ClientDataSet2.close();
+        tables.ClientDataSet13.close();
+        EXPECT_EQ(filesIn(CURRENT_PATH), before);
+        openers.OpenDataFile2();
+        openers.OpenDataFile13();
+    }
 }
 
 TEST_F(BookmarkFileTest, AFileLargerThanTheLimitIsRefusedUnread) {

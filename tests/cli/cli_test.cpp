@@ -197,6 +197,50 @@ TEST_F(CliTest, AFileThatCannotBeReadFailsAndWritesNothing) {
         << unwritable.err.toStdString();
 }
 
+// What an import killed while it replaced its tables leaves: its manifest,
+// the folders already replaced (the earlier file kept aside), the bookmarks'
+// new file still beside the earlier one, and a bookmark save's temporary.
+// The next run finishes the import before it reads a table, says so, and
+// removes the temporary.
+TEST_F(CliTest, AnImportCutShortIsFinishedAtTheNextRun) {
+    ASSERT_EQ(run({"import-html", file(QStringLiteral("a.html"), chromiumFile())}).exitCode, 0);
+    const QString urls = dir.filePath(QStringLiteral("Samples/Urls.cds"));
+    const QString folders = dir.filePath(QStringLiteral("Samples/FavFolders.cds"));
+    const QByteArray earlierUrls = bytes(urls);
+    const QByteArray earlierFolders = bytes(folders);
+    ASSERT_EQ(run({"import-html", file(QStringLiteral("f.html"), firefoxFile())}).exitCode, 0);
+    const int imported = bookmarkCount();
+    ASSERT_GT(imported, 0);
+    const QString all = run({"list"}).out;
+
+    // Put back as the kill found them.
+    const auto write = [](const QString& path, const QByteArray& content) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(content);
+    };
+    ASSERT_TRUE(QFile::rename(urls, urls + QStringLiteral(".new")));
+    write(urls, earlierUrls);
+    write(folders + QStringLiteral(".old"), earlierFolders);
+    write(urls + QStringLiteral(".saving"), QByteArray(1 << 20, 'x'));
+    write(dir.filePath(QStringLiteral("Samples/Replacing.manifest")),
+          "Linkvale file set 1 forward\nreplaces\tFavFolders.cds\nreplaces\tUrls.cds\nend\n");
+
+    const Finished next = run({"list"});
+    EXPECT_EQ(next.exitCode, 0) << next.err.toStdString();
+    EXPECT_TRUE(next.err.contains(QStringLiteral("has finished it"))) << next.err.toStdString();
+    EXPECT_TRUE(next.err.contains(QStringLiteral("FavFolders.cds, Urls.cds")))
+        << next.err.toStdString();
+    EXPECT_EQ(next.out, all);
+    EXPECT_EQ(bookmarkCount(), imported);
+    const QStringList left =
+        QDir(dir.filePath(QStringLiteral("Samples")))
+            .entryList({QStringLiteral("*.new"), QStringLiteral("*.old"),
+                        QStringLiteral("*.saving"), QStringLiteral("*.manifest")},
+                       QDir::Files);
+    EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
+}
+
 TEST_F(CliTest, AUserSignedOnInAWindowIsLeftAlone) {
     // The window holds the user's folder lock while the user is signed on.
     UserFolderLock window(dir.filePath(QStringLiteral("Samples")));

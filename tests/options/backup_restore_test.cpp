@@ -166,6 +166,76 @@ TEST_F(BackupRestoreTest, ABackupReplacesOlderOrForeignFilesTheUserAgreesToRepla
     }
 }
 
+// What a backup killed while it renamed its files leaves: its manifest, the
+// bookmarks already replaced (the older backup's file kept aside), the
+// passwords' new file still beside the older one. The next backup or restore
+// of that folder finishes it, or puts the older backup back when a new file
+// is missing, and says which before it goes on.
+TEST_F(BackupRestoreTest, ABackupCutShortIsFinishedOrPutBackByTheNextUseOfItsFolder) {
+    struct Case {
+        const char* what;
+        bool newFileLost;
+        bool restoring; // the next use of the folder
+    };
+    const QList<Case> cases{
+        {"finished by the next backup", false, false},
+        {"put back by the next backup", true, false},
+        {"finished by a restore from it", false, true},
+        {"put back by a restore from it", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir scratch;
+        const QString folder = scratch.path();
+        backUpTo(folder);
+        const QMap<QString, QByteArray> older = filesIn(folder);
+        addRecord(urls(), QStringLiteral("newer"));
+        addRecord(tables().ClientDataSet3, QStringLiteral("newer"));
+        const QString bookmarks = QDir(folder).filePath(QStringLiteral("Urls.CDS"));
+        const QString passwords = QDir(folder).filePath(QStringLiteral("Passwords.CDS"));
+        urls().saveCopy(bookmarks + QStringLiteral(".new"));
+        tables().ClientDataSet3.saveCopy(passwords + QStringLiteral(".new"));
+        ASSERT_TRUE(QFile::rename(bookmarks, bookmarks + QStringLiteral(".old")));
+        ASSERT_TRUE(QFile::rename(bookmarks + QStringLiteral(".new"), bookmarks));
+        if (c.newFileLost)
+            QFile::remove(passwords + QStringLiteral(".new"));
+        QFile manifest(QDir(folder).filePath(QStringLiteral("Replacing.manifest")));
+        ASSERT_TRUE(manifest.open(QIODevice::WriteOnly));
+        manifest.write("Linkvale file set 1 forward\nreplaces\tUrls.CDS\nreplaces\tPasswords."
+                       "CDS\nend\n");
+        manifest.close();
+        const QStringList bookmarksNow = recordsOf(urls());
+        const QStringList passwordsNow = recordsOf(tables().ClientDataSet3);
+
+        prompter().errors.clear();
+        prompter().informations.clear();
+        prompter().answers.assign(entries().size(), false);
+        if (c.restoring)
+            restoreFrom(folder);
+        else
+            backUpTo(folder);
+
+        EXPECT_TRUE(prompter().errors.isEmpty()) << prompter().errors.join(u'\n').toStdString();
+        ASSERT_EQ(prompter().informations.size(), 1);
+        const QString message = prompter().informations[0];
+        EXPECT_TRUE(message.contains(c.newFileLost ? QStringLiteral("put the earlier files back")
+                                                   : QStringLiteral("has finished it")))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("Urls.CDS, Passwords.CDS")))
+            << message.toStdString();
+        const QMap<QString, QByteArray> now = filesIn(folder);
+        EXPECT_EQ(now.keys(), older.keys());
+        if (c.newFileLost) {
+            EXPECT_EQ(now, older);
+        } else {
+            EXPECT_EQ(recordsIn(bookmarks, TableDefinitions::urls()), bookmarksNow);
+            EXPECT_EQ(recordsIn(passwords, TableDefinitions::urls()), passwordsNow);
+        }
+        // Nothing was restored: every table was answered No.
+        EXPECT_EQ(recordsOf(urls()), bookmarksNow);
+    }
+}
+
 TEST_F(BackupRestoreTest, AFolderHoldingOnlyTheBookmarksRestoresOnlyTheBookmarks) {
     backUpTo(backups.path());
     for (const QString& name : filesIn(backups.path()).keys())

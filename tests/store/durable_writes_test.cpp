@@ -306,4 +306,21 @@ TEST_F(DurableWritesTest, AChangeCutShortIsRolledBackWhenTheFileIsNextOpened) {
     EXPECT_FALSE(QFile::exists(file + QStringLiteral("-journal")));
 }
 
+// A whole-table save killed part way leaves the file it was writing beside
+// the table's; the next open removes it, as large as it may be, and reads
+// the table's file as it was.
+TEST_F(DurableWritesTest, ASaveCutShortLeavesNoTemporaryAfterTheNextOpen) {
+    addNamed(QStringLiteral("kept"));
+    table.close();
+    const QString temporary = file + QStringLiteral(".saving");
+    {
+        QFile cut(temporary);
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+        cut.write(QByteArray("SQLite format 3\0", 16) + QByteArray(1 << 20, 'x'));
+    }
+    table.open();
+    EXPECT_FALSE(QFile::exists(temporary));
+    EXPECT_EQ(namesInMemory(), QStringList{QStringLiteral("kept")});
+}
+
 } // namespace
