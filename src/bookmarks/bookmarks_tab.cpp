@@ -185,6 +185,8 @@ void BookmarksTab::attach(Tables& tables, MainWindowState& state, Globals& globa
             RunBrowser(url);
     };
     browser->attachSortButton(TUSortBtn);
+    // A saved record's tile shows what was stored.
+    browser->followStoredRecords();
     connect(TUToggleBtn, &QToolButton::clicked, browser, &RecordBrowser::returnToFolders);
 
     binding = new FieldBinding(urls, this);

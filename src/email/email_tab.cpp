@@ -13,6 +13,7 @@
 #include "tiles/folder_chooser.h"
 #include "tiles/layout_rules.h"
 #include "tiles/record_editor.h"
+#include "tiles/stored_record_follower.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -177,6 +178,9 @@ void EmailTab::attach(Tables& tables, MainWindowState& state, const Globals& glo
         Edit19->setFocus();
     };
     editor->afterDelete = [this] { tiles->reloadView(); };
+    // A stored e-mail's tile shows what was stored (Save, Icon, a fetched page).
+    new StoredRecordFollower(
+        emails, [this] { tiles->reloadView(); }, this);
     editor->connectButtons(
         {TEAddBtn, nullptr, nullptr, nullptr, TEUndoBtn, nullptr, TEPriorBtn, TENextBtn});
     connect(TEIconBtn, &QToolButton::clicked, this, &EmailTab::TEIconBtnClick);
@@ -330,17 +334,11 @@ void EmailTab::TESaveBtnClick() {
         emails.post();
     } catch (const TableError& e) {
         prompter_->error(e.message());
-        return;
     }
-    // The tile shows what was saved.
-    tiles->reloadView();
 }
 
 void EmailTab::TEIconBtnClick() {
     editor->chooseIcon();
-    // The tile shows the picture chosen.
-    if (emailsOpen() && tables_->ClientDataSet6.state() == Table::State::Browsing)
-        tiles->reloadView();
 }
 
 void EmailTab::TEDelBtnClick() {

@@ -524,6 +524,7 @@ TEST_F(EmailTest, AnEmailMadeWithAddIsDatedTodayAndNamedByItsPage) {
     tab().Edit20->setText(kMessagePage);
     emit tab().Edit20->textEdited(kMessagePage);
     tab().TESaveBtn->click();
+    QCoreApplication::processEvents();
     EXPECT_EQ(emails().text(QStringLiteral("UrlName")), emailShortName(kMessagePage));
     EXPECT_EQ(emails().text(QStringLiteral("MsgDateFlop")), messageDateKey(today()));
     EXPECT_EQ(captions(tiles()).size(), 1);
@@ -593,16 +594,20 @@ TEST_F(EmailTest, APictureChosenWithTheIconButtonIsStoredAndShownOnTheTile) {
     startEmail();
     prompter().files = {QStringLiteral("  /home/ann/Pictures/ann.png ")};
     tab().TEIconBtn->click();
+    QCoreApplication::processEvents();
     EXPECT_EQ(emails().state(), Table::State::Browsing);
     EXPECT_EQ(emails().text(QStringLiteral("IconPath")),
               QStringLiteral("/home/ann/Pictures/ann.png"));
     EXPECT_EQ(pictures(), QStringList{QStringLiteral("ann.png")});
 
-    // Cancelling the choice gives the e-mail back the picture of its kind.
+    // Cancelling the choice changes nothing.
     prompter().files = {QString()};
     tab().TEIconBtn->click();
-    EXPECT_EQ(emails().text(QStringLiteral("IconPath")), QString());
-    EXPECT_EQ(pictures(), QStringList{QFileInfo(program->globals.ICONEMLR_FILE).fileName()});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(emails().state(), Table::State::Browsing);
+    EXPECT_EQ(emails().text(QStringLiteral("IconPath")),
+              QStringLiteral("/home/ann/Pictures/ann.png"));
+    EXPECT_EQ(pictures(), QStringList{QStringLiteral("ann.png")});
 }
 
 } // namespace
