@@ -2,6 +2,7 @@
 
 #include "analysis/page_analysis_panel.h"
 #include "platform/prompter.h"
+#include "store/date_key.h"
 #include "store/table_error.h"
 #include "tiles/choice_boxes.h"
 #include "tiles/editing_panel.h"
@@ -184,6 +185,8 @@ void BookmarksTab::attach(Tables& tables, MainWindowState& state, Globals& globa
             RunBrowser(url);
     };
     browser->attachSortButton(TUSortBtn);
+    // A saved record's tile shows what was stored.
+    browser->followStoredRecords();
     connect(TUToggleBtn, &QToolButton::clicked, browser, &RecordBrowser::returnToFolders);
 
     binding = new FieldBinding(urls, this);
@@ -225,6 +228,9 @@ void BookmarksTab::attach(Tables& tables, MainWindowState& state, Globals& globa
     editor->afterAppend = [this, &urls] {
         urls.setField(QStringLiteral("Group"), state_->records.SETCURGROUP);
         urls.setField(QStringLiteral("Priority"), state_->records.SETCURPRIORITY);
+        // Dated as every other new record is, so the date order and date
+        // ranges find it.
+        urls.setField(QStringLiteral("DateCreated"), FlopDate(state_->records.now()));
         SyncPriorityCombo();
         browser->chooseShownFolder();
         Edit4->setFocus();

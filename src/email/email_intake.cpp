@@ -5,6 +5,8 @@
 #include "store/date_key.h"
 #include "store/table_error.h"
 
+#include <optional>
+
 namespace linkvale {
 
 EmailIntake::EmailIntake(Table& emails, RecordRuleState& rules) : emails_(emails), rules_(rules) {}
@@ -23,13 +25,12 @@ void EmailIntake::DropEMailUrls(const DroppedLinks& links) {
             tellNothingDropped();
         return;
     }
-    bool added = false;
+    std::optional<qint64> added;
     for (const QString& address : std::as_const(addresses)) {
         if (EMailUrlExists(address))
             continue;
         try {
-            AddEMailUrl(address);
-            added = true;
+            added = AddEMailUrl(address);
         } catch (const TableError& e) {
             // The next address is still tried.
             if (reportError)
@@ -39,19 +40,20 @@ void EmailIntake::DropEMailUrls(const DroppedLinks& links) {
     // The tiles are loaded once for the whole drop; the last e-mail stored
     // waits in edit mode.
     if (added && showNewEmail)
-        showNewEmail();
+        showNewEmail(*added);
 }
 
 bool EmailIntake::EMailUrlExists(const QString& address) const {
     return emails_.find(QStringLiteral("Url"), {address}).has_value();
 }
 
-void EmailIntake::AddEMailUrl(const QString& address) {
+qint64 EmailIntake::AddEMailUrl(const QString& address) {
     const QString shortName = emailShortName(address);
     const QDateTime now = rules_.now();
     const auto [parent, folder] =
         chooseShownFolder ? chooseShownFolder() : std::pair<QString, QString>();
     emails_.append();
+    const qint64 id = emails_.field(QStringLiteral("ID")).toLongLong();
     const auto set = [this](const char* field, const QVariant& value) {
         emails_.setField(QLatin1String(field), value);
     };
@@ -78,6 +80,7 @@ void EmailIntake::AddEMailUrl(const QString& address) {
         set("Search2", QString());
         emails_.post();
         emails_.save();
+        return id;
     } catch (const TableError&) {
         if (emails_.state() == Table::State::Inserting)
             emails_.cancel();

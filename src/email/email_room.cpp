@@ -29,16 +29,16 @@ void EmailRoom::connectIntake() {
     RoomContext& context = context_;
     intake_ = std::make_unique<EmailIntake>(context.tables.ClientDataSet6, context.state.records);
     EmailIntake& intake = *intake_;
-    intake.kindLetter = [this] { return tab_.kindLetter(); };
+    intake.kindLetter = [this] { return tab_.chosenKind(); };
     intake.chooseShownFolder = [this] {
         const auto shown = tab_.tiles->shownFolder();
         tab_.chooseFolder(shown);
         return shown;
     };
-    intake.showNewEmail = [this] {
+    intake.showNewEmail = [this](qint64 id) {
         tab_.tiles->LoadTileList5();
         tab_.tiles->LoadTileList5EMails();
-        tab_.editNewEmail();
+        tab_.editNewEmail(id);
     };
     intake.tellNothingDropped = [&context] {
         context.program.showStatus(

@@ -13,6 +13,7 @@
 #include "tiles/folder_chooser.h"
 #include "tiles/layout_rules.h"
 #include "tiles/record_editor.h"
+#include "tiles/stored_record_follower.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -76,6 +77,9 @@ void EmailTab::buildToolBar() {
     CMBDATATYP->setCurrentIndex(1);
     CMBDATATYP->setToolTip(QStringLiteral("Sent or Received EMail"));
     toolBar()->addWidget(CMBDATATYP);
+    // Only the person's own choice, even of the kind shown, gives the kind of
+    // new e-mails; the box showing the kind of an e-mail looked at does not.
+    connect(CMBDATATYP, &QComboBox::activated, this, [this] { chosenKind_ = kindLetter(); });
 }
 
 void EmailTab::buildPanel() {
@@ -168,10 +172,15 @@ void EmailTab::attach(Tables& tables, MainWindowState& state, const Globals& glo
         const QDateTime now = state_->records.now();
         emails.setField(QStringLiteral("DateCreated"), FlopDate(now));
         emails.setField(QStringLiteral("MsgDate"), now.date());
+        emails.setField(QStringLiteral("SentReceived"), chosenKind_);
+        showKind(chosenKind_);
         chooseFolder(tiles->shownFolder());
         Edit19->setFocus();
     };
     editor->afterDelete = [this] { tiles->reloadView(); };
+    // A stored e-mail's tile shows what was stored (Save, Icon, a fetched page).
+    new StoredRecordFollower(
+        emails, [this] { tiles->reloadView(); }, this);
     editor->connectButtons(
         {TEAddBtn, nullptr, nullptr, nullptr, TEUndoBtn, nullptr, TEPriorBtn, TENextBtn});
     connect(TEIconBtn, &QToolButton::clicked, this, &EmailTab::TEIconBtnClick);
@@ -196,9 +205,20 @@ void EmailTab::chooseFolder(const std::pair<QString, QString>& parentAndFolder) 
                        folderSeparator(*state_));
 }
 
-void EmailTab::editNewEmail() {
+void EmailTab::showKind(const QString& letter) {
+    const int shown = letter == QLatin1String("S") ? 0 : letter == QLatin1String("R") ? 1 : -1;
+    if (shown < 0)
+        return;
+    CMBDATATYP->setCurrentIndex(shown);
+}
+
+void EmailTab::editNewEmail(qint64 id) {
     Table& emails = tables_->ClientDataSet6;
     try {
+        // The tiles' loads may leave another e-mail current: what is pasted
+        // next must go into the new one.
+        if (!emails.locate(QStringLiteral("ID"), id))
+            return;
         emails.edit();
     } catch (const TableError& e) {
         prompter_->error(e.message());
@@ -212,7 +232,10 @@ void EmailTab::editNewEmail() {
 void EmailTab::ClientDataSet6BeforePost(Table& emails) {
     if (state_->records.SKIP_FLG)
         return;
-    emails.setField(QStringLiteral("SentReceived"), kindLetter());
+    // The kind box is not bound: Save stores the kind it shows, every other
+    // post keeps the record's own.
+    if (emails.text(QStringLiteral("SentReceived")).isEmpty())
+        emails.setField(QStringLiteral("SentReceived"), chosenKind_);
     emails.setField(QStringLiteral("LastUpdated"), state_->records.now());
     // The key the date order and the date range go by follows the date shown.
     const QDate day = emails.field(QStringLiteral("MsgDate")).toDate();
@@ -240,10 +263,7 @@ void EmailTab::EditEMUrlChange() {
         followRecordFolder(*LISTEMFLDR, emails, QStringLiteral("ParentFolder"),
                            folderSeparator(*state_));
     }
-    const QString kind = emails.text(QStringLiteral("SentReceived"));
-    const int shown = kind == QLatin1String("S") ? 0 : kind == QLatin1String("R") ? 1 : -1;
-    if (shown >= 0)
-        CMBDATATYP->setCurrentIndex(shown);
+    showKind(emails.text(QStringLiteral("SentReceived")));
 }
 
 void EmailTab::LISTEMFLDRChange() {
@@ -310,20 +330,15 @@ void EmailTab::TESaveBtnClick() {
             emails.edit();
         if (emails.state() == Table::State::Browsing)
             return;
+        emails.setField(QStringLiteral("SentReceived"), kindLetter());
         emails.post();
     } catch (const TableError& e) {
         prompter_->error(e.message());
-        return;
     }
-    // The tile shows what was saved.
-    tiles->reloadView();
 }
 
 void EmailTab::TEIconBtnClick() {
     editor->chooseIcon();
-    // The tile shows the picture chosen.
-    if (emailsOpen() && tables_->ClientDataSet6.state() == Table::State::Browsing)
-        tiles->reloadView();
 }
 
 void EmailTab::TEDelBtnClick() {

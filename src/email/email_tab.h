@@ -43,17 +43,22 @@ public:
 
     // "S" or "R", as the kind box shows.
     QString kindLetter() const;
+    // "S" or "R": the kind the person last chose in the kind box ("R" until
+    // then). New e-mails take it, whatever kind the box shows for the e-mail
+    // looked at.
+    QString chosenKind() const { return chosenKind_; }
     // Chooses a folder in the folder chooser, where a new e-mail's folder is
     // taken from: the top level when `folder` is empty.
     void chooseFolder(const std::pair<QString, QString>& parentAndFolder);
-    // A dropped e-mail, current and stored, waits in edit mode for the
-    // message's texts to be pasted over its prompts.
-    void editNewEmail();
+    // A dropped e-mail, stored, is made current by its record number and
+    // waits in edit mode for the message's texts to be pasted over its prompts.
+    void editNewEmail(qint64 id);
 
-    // The e-mail table's before-post rule: the kind box and the folder
-    // chooser go into the record.
+    // The e-mail table's before-post rule: the folder chooser goes into the
+    // record, and a record without a kind takes the one chosen.
     void ClientDataSet6BeforePost(Table& emails);
-    // The current e-mail changed: the folder chooser and the kind box show its own.
+    // The current e-mail changed: the folder chooser and the kind box show
+    // its own; the kind the person chose for new e-mails stays.
     void EditEMUrlChange();
     void LISTEMFLDRChange();
     // At sign-on: the chooser and the attachments follow the current e-mail.
@@ -100,12 +105,15 @@ private:
     void buildToolBar();
     void buildPanel();
     bool emailsOpen() const;
+    // The kind box shows a kind; only the person's choice is remembered.
+    void showKind(const QString& letter);
 
     PickLists& choices_;
     Tables* tables_ = nullptr;
     MainWindowState* state_ = nullptr;
     const Globals* globals_ = nullptr;
     Prompter* prompter_ = nullptr;
+    QString chosenKind_ = QStringLiteral("R");
 };
 
 } // namespace linkvale

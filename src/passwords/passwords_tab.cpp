@@ -163,6 +163,8 @@ void PasswordsTab::attach(Tables& tables, MainWindowState& state, Globals& globa
             RunBrowser(url);
     };
     browser->attachSortButton(TPSortBtn);
+    // A saved record's tile shows what was stored.
+    browser->followStoredRecords();
     connect(TPFoldrBtn, &QToolButton::clicked, browser, &RecordBrowser::returnToFolders);
 
     binding = new FieldBinding(passwords, this);

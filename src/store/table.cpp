@@ -626,6 +626,9 @@ void Table::post() {
     notifyListeners();
     if (afterPostRule_)
         afterPostRule_(*this);
+    if (bulkChanges_ == 0)
+        for (const Listener& listener : postListeners_)
+            listener();
     if (failure)
         std::rethrow_exception(failure);
 }

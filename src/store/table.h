@@ -159,6 +159,10 @@ public:
     // values or state change, so views bound to the table can follow it.
     using Listener = std::function<void()>;
     void addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+    // Called after each record stored by post() outside a bulk change, once
+    // the views above have followed it, so that lists of records can show it
+    // as it was stored.
+    void addPostListener(Listener listener) { postListeners_.push_back(std::move(listener)); }
 
     // --- record rules ---
     void setNewRecordRule(Rule rule) { newRecordRule_ = std::move(rule); }
@@ -253,6 +257,7 @@ private:
 
     void notifyListeners();
     std::vector<Listener> listeners_;
+    std::vector<Listener> postListeners_;
     bool notifying_ = false;
     int bulkChanges_ = 0;
     std::vector<int>* cutCounts_ = nullptr; // by field position, while a TextCuts counts

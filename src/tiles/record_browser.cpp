@@ -3,6 +3,7 @@
 #include "store/filter_expression.h"
 #include "store/table_error.h"
 #include "tiles/kept_record.h"
+#include "tiles/stored_record_follower.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -208,22 +209,30 @@ void RecordBrowser::showMode(const QString& mode) {
     if (layout == nullptr)
         return;
     INDEX = mode;
+    valueOpened_ = false;
     list_.clear();
     list_.setGrid(layout->rows, layout->columns);
-    if (records != nullptr && records->isOpen()) {
-        const QString key = mode == QLatin1String("A")    ? shape_.nameSortKey
-                            : mode == QLatin1String("D")  ? QStringLiteral("DateCreated")
-                            : mode == QLatin1String("G")  ? QStringLiteral("Group")
-                            : mode == QLatin1String("P")  ? QStringLiteral("Priority")
-                            : mode == QLatin1String("S1") ? QStringLiteral("Search1")
-                                                          : QStringLiteral("Search2");
-        records->setSortKey(key);
-    }
+    if (records != nullptr && records->isOpen())
+        records->setSortKey(sortKeyOf(mode));
     if (mode == QLatin1String("A") || mode == QLatin1String("D"))
         LoadRecordTiles(QString());
-    else if (mode == QLatin1String("G"))
+    else
+        loadTopOfMode();
+}
+
+QString RecordBrowser::sortKeyOf(const QString& mode) const {
+    return mode == QLatin1String("A")    ? shape_.nameSortKey
+           : mode == QLatin1String("D")  ? QStringLiteral("DateCreated")
+           : mode == QLatin1String("G")  ? QStringLiteral("Group")
+           : mode == QLatin1String("P")  ? QStringLiteral("Priority")
+           : mode == QLatin1String("S1") ? QStringLiteral("Search1")
+                                         : QStringLiteral("Search2");
+}
+
+void RecordBrowser::loadTopOfMode() {
+    if (INDEX == QLatin1String("G"))
         LoadGroupTiles();
-    else if (mode == QLatin1String("P"))
+    else if (INDEX == QLatin1String("P"))
         LoadPriorityTiles();
     else
         LoadSearchTiles();
@@ -232,6 +241,7 @@ void RecordBrowser::showMode(const QString& mode) {
 void RecordBrowser::returnToFolders() {
     list_.setGrid(3, 3);
     INDEX = QStringLiteral("F");
+    valueOpened_ = false;
     LoadFolderTiles();
     LoadRecordTiles(QString());
 }
@@ -270,12 +280,8 @@ void RecordBrowser::ItemClick(int index) {
     } else if (INDEX == QLatin1String("G") || INDEX == QLatin1String("P") ||
                INDEX == QLatin1String("S1") || INDEX == QLatin1String("S2")) {
         SETFOLDER.clear();
-        if (INDEX == QLatin1String("G"))
-            LoadGroupTiles();
-        else if (INDEX == QLatin1String("P"))
-            LoadPriorityTiles();
-        else
-            LoadSearchTiles();
+        valueOpened_ = false;
+        loadTopOfMode();
         return;
     }
     reloadAfterClick();
@@ -287,21 +293,69 @@ void RecordBrowser::reloadAfterClick() {
         LoadFolderTiles();
         LoadRecordTiles(QString());
     } else if (INDEX != QLatin1String("A") && INDEX != QLatin1String("D")) {
-        const QString field = INDEX == QLatin1String("G")    ? QStringLiteral("Group")
-                              : INDEX == QLatin1String("P")  ? QStringLiteral("Priority")
-                              : INDEX == QLatin1String("S1") ? QStringLiteral("Search1")
-                                                             : QStringLiteral("Search2");
-        {
-            TileListUpdate update(list_);
-            list_.clear();
-            addReturn();
-        }
-        if (records != nullptr && records->isOpen()) {
-            records->setFilter(equalsFilter(field, SETFOLDER));
-            LoadRecordTiles(SETFOLDER);
-        }
+        loadChosenValue();
     }
     list_.showFirstPage();
+}
+
+void RecordBrowser::loadChosenValue() {
+    valueOpened_ = true;
+    const QString field = INDEX == QLatin1String("G")    ? QStringLiteral("Group")
+                          : INDEX == QLatin1String("P")  ? QStringLiteral("Priority")
+                          : INDEX == QLatin1String("S1") ? QStringLiteral("Search1")
+                                                         : QStringLiteral("Search2");
+    {
+        TileListUpdate update(list_);
+        list_.clear();
+        addReturn();
+    }
+    if (records != nullptr && records->isOpen()) {
+        records->setFilter(equalsFilter(field, SETFOLDER));
+        LoadRecordTiles(SETFOLDER);
+    }
+}
+
+void RecordBrowser::reloadView() {
+    if (records == nullptr || !records->isOpen())
+        return;
+    const int page = list_.page();
+    {
+        KeptRecord kept(records, keeping_, shape_.homeSortKey);
+        TileListUpdate update(list_);
+        if (INDEX == QLatin1String("F")) {
+            LoadFolderTiles();
+            LoadRecordTiles(QString());
+        } else {
+            // Each load ends in the home order: the mode's own order again.
+            records->setSortKey(sortKeyOf(INDEX));
+            if (INDEX == QLatin1String("A") || INDEX == QLatin1String("D")) {
+                list_.clear();
+                LoadRecordTiles(QString());
+            } else if (valueOpened_) {
+                loadChosenValue();
+            } else {
+                loadTopOfMode();
+            }
+        }
+    }
+    // The page that shows the record just stored, where its order put it.
+    int shown = -1;
+    if (records->hasCurrentRecord()) {
+        const QString caption = records->text(shape_.captionField);
+        const QString detail = records->text(shape_.detailField);
+        for (int i = 0; i < list_.count() && shown < 0; ++i) {
+            const Tile& tile = list_.tile(i);
+            if (!tile.badge.isEmpty() && tile.detail == detail && tile.caption == caption)
+                shown = i;
+        }
+    }
+    list_.showPage(shown >= 0 ? shown / std::max(1, list_.tilesPerPage()) : page);
+}
+
+void RecordBrowser::followStoredRecords() {
+    if (records != nullptr)
+        new StoredRecordFollower(
+            *records, [this] { reloadView(); }, this);
 }
 
 void RecordBrowser::chooseShownFolder() {

@@ -75,6 +75,11 @@ public:
     void showMode(const QString& mode);
     void returnToFolders();
     void ItemClick(int index);
+    // The tiles shown, loaded again in the same mode and folder, on the page
+    // that holds the current record's tile (or the page shown before).
+    void reloadView();
+    // From now on a record stored in `records` shows in the tiles as stored.
+    void followStoredRecords();
 
     // For a record being added: the chooser offers the folder shown, so the
     // record goes where the person is looking (the top level outside folder
@@ -96,6 +101,13 @@ public:
 private:
     void addReturn();
     void reloadAfterClick();
+    // The records whose group, priority or search word is SETFOLDER, under
+    // a Return tile.
+    void loadChosenValue();
+    // Mode "G", "P", "S1" or "S2" at its top: the tiles that lead to records.
+    void loadTopOfMode();
+    // The order a mode shows its records in.
+    QString sortKeyOf(const QString& mode) const;
     QString folderSortKey() const { return shape_.parentField + QStringLiteral(";Folder"); }
 
     TileList& list_;
@@ -103,6 +115,9 @@ private:
     TileSettings settings_;
     QMenu* menu_;
     int keeping_ = 0; // loads under way that keep the current record
+    // The records of the group, priority or search word SETFOLDER are shown,
+    // rather than the tiles at the top of the mode.
+    bool valueOpened_ = false;
 };
 
 } // namespace linkvale

@@ -112,11 +112,13 @@ TEST_F(RecordEditingTest, WithoutSelectionsOrWithSkipSetTheRecordKeepsItsFields)
 }
 
 TEST_F(RecordEditingTest, AddThenUndoLeavesTheTableAsItWas) {
+    const QDateTime now(QDate(2024, 6, 1), QTime(8, 5, 9));
+    main().state().records.now = [now] { return now; };
     bookmarks().TUAddBtn->click();
     EXPECT_EQ(urls().state(), Table::State::Inserting);
     EXPECT_EQ(urls().text(QStringLiteral("Group")), main().state().records.SETCURGROUP);
     EXPECT_EQ(urls().text(QStringLiteral("Priority")), main().state().records.SETCURPRIORITY);
-    EXPECT_TRUE(urls().text(QStringLiteral("DateCreated")).isEmpty());
+    EXPECT_EQ(urls().text(QStringLiteral("DateCreated")), QStringLiteral("20240601859"));
     bookmarks().TUUndoBtn->click();
     EXPECT_EQ(urls().recordCount(), 2);
 }

@@ -1,4 +1,5 @@
 #include "room_run.h"
+#include "store/date_key.h"
 
 #include "tiles/record_browser.h"
 #include "tiles/record_editor.h"
@@ -112,19 +113,22 @@ TEST_F(TileBrowsingTest, PriorityViewHasTenTilesAndNoReturn) {
     EXPECT_EQ(captions(list()), (QStringList{kReturn, "Root page"}));
 }
 
-TEST_F(TileBrowsingTest, DateViewListsEveryBookmarkOldestFirstWithUndatedFirst) {
+TEST_F(TileBrowsingTest, DateViewListsEveryBookmarkOldestFirstOneAddedNowByItsDate) {
     start();
-    // A bookmark added with Add and saved has no date key.
+    // A bookmark added with Add is dated when it is made.
+    const QDateTime added(QDate(2024, 1, 15), QTime(9, 30));
+    state().records.now = [added] { return added; };
     bookmarks().editor->add();
     bookmarks().Edit4->setText(QStringLiteral("Added"));
     emit bookmarks().Edit4->textEdited(QStringLiteral("Added"));
     bookmarks().Edit5->setText(QStringLiteral("http://added.example/"));
     emit bookmarks().Edit5->textEdited(QStringLiteral("http://added.example/"));
     bookmarks().editor->save();
+    EXPECT_EQ(urls().text(QStringLiteral("DateCreated")), FlopDate(added));
 
     choose(browser(), QStringLiteral("Sort by Date Added"));
     EXPECT_EQ(captions(list()),
-              (QStringList{"Added", "In sub", "Nameless", "In top", "Root page"}));
+              (QStringList{"In sub", "Nameless", "Added", "In top", "Root page"}));
     EXPECT_EQ(list().columns(), 2);
     EXPECT_EQ(list().rows(), 5);
     EXPECT_EQ(list().tilesPerPage(), 10);

@@ -78,8 +78,11 @@ protected:
     QDate today() { return program->timers.now().date(); }
 
     void chooseSort(const QString& entry) { chooseEntry(*view().sortMenu(), entry); }
+    // Chooses a kind in the kind box as the person does, even the one it shows.
     void chooseKind(const QString& kind) {
-        tab().CMBDATATYP->setCurrentIndex(tab().CMBDATATYP->findText(kind));
+        const int index = tab().CMBDATATYP->findText(kind);
+        tab().CMBDATATYP->setCurrentIndex(index);
+        emit tab().CMBDATATYP->activated(index);
     }
     // Makes an e-mail current, as a click on its tile does.
     void show(const QString& from) {

@@ -60,6 +60,95 @@ TEST_F(EmailTest, ADroppedMessagePageBecomesAnEmailWithPromptsWaitingToBeReplace
     EXPECT_EQ(emails().recordCount(), 1);
 }
 
+// The person looks at an e-mail (or starts editing it), drops a message
+// page, pastes its sender over the prompt and saves: the new e-mail takes
+// what was typed, and the e-mail shown before keeps its address and kind.
+TEST_F(EmailTest, WhatIsTypedAfterADropGoesIntoTheDroppedEmailOnly) {
+    struct Case {
+        const char* what;
+        const char* sortEntry; // the order the tiles show, empty for the folder view
+        bool editingBefore;    // the e-mail shown was being edited when the drop came
+    };
+    const Case cases[] = {
+        {"shown in the folder view", "", false},
+        {"shown in date order", "Sort by EMail Date", false},
+        {"shown by subject", "Sort by Subject", false},
+        {"being edited", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeEmails({{"first@example.com", "First", QDate(2024, 2, 5), "S"},
+                     {"other@example.com", "Other", QDate(2024, 2, 9), "R"}});
+        startEmail();
+        if (*c.sortEntry != '\0')
+            chooseSort(QString::fromUtf8(c.sortEntry));
+        click(tiles(), QStringLiteral("first@example.com"));
+        ASSERT_EQ(tab().Edit19->text(), QStringLiteral("first@example.com"));
+        if (c.editingBefore)
+            tab().TEEditBtn->click();
+        chooseKind(QStringLiteral("Received"));
+
+        dropText(tab().Edit20, kMessagePage);
+        // The new e-mail is the one shown, waiting for its texts.
+        EXPECT_EQ(emails().state(), Table::State::Editing);
+        EXPECT_EQ(emails().text(QStringLiteral("Url")), kMessagePage);
+        EXPECT_EQ(tab().Edit20->text(), kMessagePage);
+        EXPECT_EQ(tab().Edit19->selectedText(), kFromAddressPrompt);
+
+        typeKeys(tab().Edit19, QStringLiteral("sender@example.com"));
+        tab().TESaveBtn->click();
+        EXPECT_EQ(emails().state(), Table::State::Browsing);
+        EXPECT_EQ(emails().text(QStringLiteral("Url")), kMessagePage);
+        EXPECT_EQ(emails().text(QStringLiteral("FrmAddr")), QStringLiteral("sender@example.com"));
+        EXPECT_EQ(emails().text(QStringLiteral("SentReceived")), QStringLiteral("R"));
+
+        ASSERT_TRUE(emails().locate(QStringLiteral("Subject"), QStringLiteral("First")));
+        EXPECT_EQ(emails().text(QStringLiteral("FrmAddr")), QStringLiteral("first@example.com"));
+        EXPECT_EQ(emails().text(QStringLiteral("Url")),
+                  QStringLiteral("https://mail.example.com/m/first@example.com"));
+        EXPECT_EQ(emails().text(QStringLiteral("SentReceived")), QStringLiteral("S"));
+        EXPECT_EQ(emails().recordCount(), 3);
+        program.reset();
+    }
+}
+
+// The kind box shows the kind of each e-mail looked at, but a drop takes
+// the kind the person chose in it, or "Received" before any choice.
+TEST_F(EmailTest, ADropTakesTheKindChosenNotTheKindOfTheEmailLookedAt) {
+    struct Case {
+        const char* chosen;   // the person's choice before looking; empty for none
+        const char* lookedAt; // the e-mail looked at last
+        const char* itsKind;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"", "sent@example.com", "S", "R"},
+        {"Sent", "got@example.com", "R", "S"},
+        {"Received", "sent@example.com", "S", "R"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.chosen) + " / " + c.lookedAt);
+        writeEmails({{"sent@example.com", "Sent one", QDate(2024, 2, 5), "S"},
+                     {"got@example.com", "Received one", QDate(2024, 2, 6), "R"}});
+        startEmail();
+        if (*c.chosen != '\0')
+            chooseKind(QString::fromUtf8(c.chosen));
+        click(tiles(), QString::fromUtf8(c.lookedAt));
+        EXPECT_EQ(tab().CMBDATATYP->currentText().left(1), QString::fromUtf8(c.itsKind));
+
+        dropText(tab().Edit20, kMessagePage);
+        ASSERT_EQ(emails().text(QStringLiteral("Url")), kMessagePage);
+        EXPECT_EQ(emails().text(QStringLiteral("SentReceived")), QString::fromUtf8(c.expected));
+        EXPECT_EQ(tab().CMBDATATYP->currentText().left(1), QString::fromUtf8(c.expected));
+        tab().TESaveBtn->click();
+        EXPECT_EQ(emails().text(QStringLiteral("SentReceived")), QString::fromUtf8(c.expected));
+        // The e-mail looked at keeps its kind.
+        ASSERT_TRUE(emails().locate(QStringLiteral("FrmAddr"), QString::fromUtf8(c.lookedAt)));
+        EXPECT_EQ(emails().text(QStringLiteral("SentReceived")), QString::fromUtf8(c.itsKind));
+        program.reset();
+    }
+}
+
 TEST_F(EmailTest, EachDroppedFileIsSavedOnceWhicheverTargetTakesIt) {
     writeEmails({});
     startEmail();
@@ -435,6 +524,7 @@ TEST_F(EmailTest, AnEmailMadeWithAddIsDatedTodayAndNamedByItsPage) {
     tab().Edit20->setText(kMessagePage);
     emit tab().Edit20->textEdited(kMessagePage);
     tab().TESaveBtn->click();
+    QCoreApplication::processEvents();
     EXPECT_EQ(emails().text(QStringLiteral("UrlName")), emailShortName(kMessagePage));
     EXPECT_EQ(emails().text(QStringLiteral("MsgDateFlop")), messageDateKey(today()));
     EXPECT_EQ(captions(tiles()).size(), 1);
@@ -504,14 +594,16 @@ TEST_F(EmailTest, APictureChosenWithTheIconButtonIsStoredAndShownOnTheTile) {
     startEmail();
     prompter().files = {QStringLiteral("  /home/ann/Pictures/ann.png ")};
     tab().TEIconBtn->click();
+    QCoreApplication::processEvents();
     EXPECT_EQ(emails().state(), Table::State::Browsing);
     EXPECT_EQ(emails().text(QStringLiteral("IconPath")),
               QStringLiteral("/home/ann/Pictures/ann.png"));
     EXPECT_EQ(pictures(), QStringList{QStringLiteral("ann.png")});
 
-    // Cancelling the choice changes nothing: the e-mail keeps the picture chosen.
+    // Cancelling the choice changes nothing.
     prompter().files = {QString()};
     tab().TEIconBtn->click();
+    QCoreApplication::processEvents();
     EXPECT_EQ(emails().state(), Table::State::Browsing);
     EXPECT_EQ(emails().text(QStringLiteral("IconPath")),
               QStringLiteral("/home/ann/Pictures/ann.png"));
