@@ -37,6 +37,14 @@ void removeLeftoverTemporary(const QString& fileName) {
         ::unlink(temporary.constData());
 }
 
+// A file that failed to load is never written over.
+void refuseUnreadFile(const QString& refusedFile, const QString& fileName) {
+    if (!refusedFile.isEmpty() && QFileInfo(fileName).absoluteFilePath() == refusedFile)
+        throw TableError(QStringLiteral("Linkvale will not overwrite \"%1\": the file could not "
+                                        "be read when it was opened.")
+                             .arg(fileName));
+}
+
 } // namespace
 
 Table::Table(TableDefinition definition)
@@ -114,10 +122,7 @@ void Table::save() {
     requireFileName();
     if (!modified_ && fileIdentity_.exists() && fileIdentity_ == fileIdentityOf(fileName_))
         return; // the file holds every record already
-    if (!refusedFile_.isEmpty() && QFileInfo(fileName_).absoluteFilePath() == refusedFile_)
-        throw TableError(QStringLiteral("Linkvale will not overwrite \"%1\": the file could not "
-                                        "be read when it was opened.")
-                             .arg(fileName_));
+    refuseUnreadFile(refusedFile_, fileName_);
     writer_.reset(); // its file is about to be replaced
     fileIdentity_ = TableFile::write(fileName_, fields_, rows_, nextId_);
     std::iota(rowIds_.begin(), rowIds_.end(), std::int64_t{1});
@@ -130,10 +135,7 @@ FileIdentity Table::writeForRename(const QString& path) const {
     if (state_ != State::Browsing)
         throw TableError(
             QStringLiteral("The table %1 has a record being edited.").arg(displayName()));
-    if (!refusedFile_.isEmpty() && QFileInfo(fileName_).absoluteFilePath() == refusedFile_)
-        throw TableError(QStringLiteral("Linkvale will not overwrite \"%1\": the file could not "
-                                        "be read when it was opened.")
-                             .arg(fileName_));
+    refuseUnreadFile(refusedFile_, fileName_);
     return TableFile::write(path, fields_, rows_, nextId_);
 }
 
