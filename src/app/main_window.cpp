@@ -318,6 +318,8 @@ void TLinkvale1::FormShow() {
 
 UserSession::Outcome TLinkvale1::ChangeUsers() {
     const UserSession::Outcome outcome = session_.ChangeUsers();
+    if (outcome == UserSession::Outcome::SignedOn)
+        localFiles_.forgetAgreements();
     if (outcome == UserSession::Outcome::Cancelled)
         close();
     return outcome;

@@ -171,7 +171,8 @@ void PasswordFiles::importFile(const QString& fileName) {
         if (!cutTexts.isEmpty())
             closing += QStringLiteral(". ") + cutTexts.join(QLatin1Char(' '));
         progress_.end(closing);
-        if (passwords.recordCount() >= before + lines &&
+        // A file whose texts were cut holds the only whole copy: it is not offered for deletion.
+        if (cutTexts.isEmpty() && passwords.recordCount() >= before + lines &&
             prompter_.questionDefaultNo(
                 QStringLiteral("Export Successful. Do You want to Delete the CSV "
                                "File from Passwords Exported ?")) &&

@@ -38,6 +38,8 @@ public:
     enum class Verdict { Open, Declined, Skipped };
     // `page` as openablePage gives it; any other kind of page is opened.
     Verdict check(const QUrl& page, PageRequest request);
+    // A new sign-on starts with no agreements: one person's Yes is not another's.
+    void forgetAgreements() { agreed_.clear(); }
 
 private:
     Prompter& prompter_;

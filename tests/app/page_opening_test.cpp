@@ -93,6 +93,22 @@ TEST_F(PageOpeningTest, ALocalFileOpensOnlyWhenAPersonAgreesOncePerAddress) {
     EXPECT_EQ(program->pages.opened.size(), 3);
 }
 
+TEST_F(PageOpeningTest, ALocalFileAgreedToIsAskedAgainAfterTheNextSignOn) {
+    const QString file = QStringLiteral("file:///home/guest/notes.html");
+    ScriptedPrompter& prompter = program->prompter;
+    prompter.answers = {true};
+    main().RunBrowser(file);
+    ASSERT_EQ(program->pages.opened, QStringList{file});
+
+    program->script = {Typed{QStringLiteral("Samples"), QString()}};
+    ASSERT_EQ(main().ChangeUsers(), UserSession::Outcome::SignedOn);
+    forgetOpenedPages();
+    prompter.answers = {false};
+    main().RunBrowser(file);
+    EXPECT_EQ(prompter.defaultNo.size(), 2) << "the person signed on now is asked";
+    EXPECT_EQ(program->pages.opened, QStringList{file});
+}
+
 TEST_F(PageOpeningTest, AnUnattendedLocalFileIsSkippedWithoutAQuestionAndSaysSo) {
     const QString file = QStringLiteral("file:///home/guest/notes.html");
     main().RunBrowser(file, PageRequest::Unattended);

@@ -207,6 +207,8 @@ TEST_F(PasswordFilesTest, LongAddressesAndPasswordsComeInWholeAndEveryCutIsNamed
                              "Cut to fit: 1 company name to 100 characters. "
                              "Cut to fit: 1 user ID to 25 characters. "
                              "Cut to fit: 1 search word to 50 characters."));
+    EXPECT_TRUE(prompter().questions.isEmpty()) << "the file holds the only whole copy";
+    EXPECT_TRUE(QFile::exists(file("long.csv")));
 }
 
 TEST_F(PasswordFilesTest, FilesThatCannotBeImportedChangeNothing) {
