@@ -32,7 +32,7 @@ void ListSchedule::LoadListSchedule() {
 }
 
 void ListSchedule::ScheduleCheck(const QDateTime& now) {
-    if (!lists_.isOpen() || lists_.state() != Table::State::Browsing)
+    if (!lists_.isOpen())
         return;
     const QDateTime quarter = quarterHourOf(now);
     const int due = startTimeIndex(slotText(nearestQuarterHour(now.time())));

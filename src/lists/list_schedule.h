@@ -38,8 +38,8 @@ public:
     // and spends their entries; the ones marked to run automatically are
     // started. The list shown stays shown unless one starts. A list not in
     // the list table's view stays due for the next check of its quarter hour.
-    // Nothing is done while a list is being edited, so that a check never
-    // stores a half-typed record.
+    // A list being edited holds nothing back: the check only reads the table,
+    // and the lists it starts wait in the runner's queue until the edit ends.
     void ScheduleCheck(const QDateTime& now);
 
     const std::vector<Entry>& entries() const { return entries_; }

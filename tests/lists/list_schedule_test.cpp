@@ -163,6 +163,26 @@ TEST_F(ListScheduleTest, ListsDueTogetherRunOneAfterAnotherNeverInABurst) {
     EXPECT_EQ(opened(), QStringList{pageOf("A")});
 }
 
+// A list left in edit mode (added and not saved, an icon chosen) holds back
+// no scheduled start: the due list is started and waits for the edit to end.
+TEST_F(ListScheduleTest, AListBeingEditedHoldsTheListsDueUntilTheEditEnds) {
+    startScheduled({{"Morning", " 8:00 AM", true}, {"Other", " 3:00 PM", true}});
+    runUntil(7, 52);
+    show(QStringLiteral("Other"));
+    listTable().edit();
+    listTable().setField(QStringLiteral("ListComment"), QStringLiteral("half typ"));
+    runUntil(8, 9); // the checks of 7:55, 8:00 and 8:05 fall inside the edit
+    EXPECT_TRUE(opened().isEmpty());
+    EXPECT_EQ(listTable().state(), Table::State::Editing) << "the edit was not posted";
+    EXPECT_EQ(room().runner().waitingLists(), QStringList{QStringLiteral("Morning")});
+
+    tab().TLSaveBtn->click(); // after the quarter hour of 8:00 AM
+    timers().advanceSeconds(1);
+    EXPECT_EQ(opened(), QStringList{pageOf("Morning")});
+    runUntil(9, 0);
+    EXPECT_EQ(opened(), QStringList{pageOf("Morning")}) << "started once";
+}
+
 TEST_F(ListScheduleTest, TwoThousandListsDueAtOnceStartOneByOne) {
     QList<QVariantMap> lists;
     QList<QVariantMap> pages;
