@@ -92,4 +92,12 @@ QString listMemberName(const QString& address) {
     return nameFromAddress(address);
 }
 
+QString someNames(const QStringList& names) {
+    constexpr qsizetype kNamed = 5;
+    if (names.size() <= kNamed)
+        return names.join(QStringLiteral(", "));
+    return names.first(kNamed).join(QStringLiteral(", ")) +
+           QStringLiteral(" and %1 more").arg(names.size() - kNamed);
+}
+
 } // namespace linkvale

@@ -33,4 +33,9 @@ QString slotText(QTime time);
 // The short name of a page added to a list, from its address.
 QString listMemberName(const QString& address);
 
+// Names for the status line and questions, joined by commas; past the first
+// few only their count is given ("A, B, C, D, E and 3 more"), so that two
+// thousand lists do not make a line nobody can read.
+QString someNames(const QStringList& names);
+
 } // namespace linkvale

@@ -2,6 +2,10 @@
 
 #include "lists/list_rules.h"
 
+#include <QSet>
+
+#include <utility>
+
 namespace linkvale {
 
 namespace {
@@ -26,16 +30,31 @@ void ListRunner::setPicture(const QString& picture) {
         hooks_.showPicture(picture);
 }
 
+void ListRunner::endRun() {
+    LISTRUNG_FLG = false;
+    progressTimer_->stop();
+    setPicture(QStringLiteral("VCRPlay.Bmp"));
+}
+
 void ListRunner::TLRunBtnClick() {
     if (LISTRUNG_FLG) {
-        LISTRUNG_FLG = false;
-        waiting_.clear();
-        progressTimer_->stop();
-        setPicture(QStringLiteral("VCRPlay.Bmp"));
-        hooks_.showStatus(QStringLiteral("List - %1 stopped after %2 of %3 Web Pages.")
-                              .arg(runningList_)
-                              .arg(CURLST_INDEX)
-                              .arg(runPages.size()));
+        endRun();
+        QString text = QStringLiteral("List - %1 stopped after %2 of %3 Web Pages.")
+                           .arg(runningList_)
+                           .arg(CURLST_INDEX)
+                           .arg(runPages.size());
+        // Taken out while the question is open, so that no tick starts one.
+        QStringList waiting = std::exchange(waiting_, {});
+        if (!waiting.isEmpty()) {
+            if (hooks_.ask(QStringLiteral("Drop the Lists waiting to run after List - %1 too (%2)?")
+                               .arg(runningList_, someNames(waiting)))) {
+                text += QStringLiteral(" Lists dropped: %1.").arg(someNames(waiting));
+            } else {
+                text += QStringLiteral(" Lists still waiting: %1.").arg(someNames(waiting));
+                waiting_ = waiting + waiting_;
+            }
+        }
+        hooks_.showStatus(text);
         return;
     }
     const QString name = hooks_.currentListName();
@@ -54,6 +73,7 @@ void ListRunner::TLRunBtnClick() {
         return;
     LISTRUNG_FLG = true;
     runningList_ = name;
+    scheduledRun_ = SKIPLISTMSG_FLG;
     setPicture(QStringLiteral("Stop.ICO"));
     runPages = pages;
     CURLST_INDEX = 0;
@@ -92,23 +112,24 @@ void ListRunner::Timer2Timer() {
 }
 
 void ListRunner::startScheduled(const QStringList& listNames) {
-    waiting_ = listNames;
-    if (LISTRUNG_FLG) {
-        // The run in progress is given up for the lists due now.
-        LISTRUNG_FLG = false;
-        progressTimer_->stop();
-        setPicture(QStringLiteral("VCRPlay.Bmp"));
-    }
+    // A list still waiting from an earlier quarter hour keeps its place.
+    const QSet<QString> waiting(waiting_.cbegin(), waiting_.cend());
+    for (const QString& name : listNames)
+        if (!waiting.contains(name))
+            waiting_.append(name);
+    if (LISTRUNG_FLG && !scheduledRun_)
+        endRun();
     startNextWaiting();
 }
 
 void ListRunner::giveUp() {
-    waiting_.clear();
-    if (!LISTRUNG_FLG)
-        return;
-    LISTRUNG_FLG = false;
-    progressTimer_->stop();
-    setPicture(QStringLiteral("VCRPlay.Bmp"));
+    QStringList dropped = std::exchange(waiting_, {});
+    if (LISTRUNG_FLG) {
+        endRun();
+        dropped.prepend(runningList_);
+    }
+    if (!dropped.isEmpty())
+        hooks_.showStatus(QStringLiteral("Lists stopped: %1.").arg(someNames(dropped)));
 }
 
 void ListRunner::startNextWaiting() {

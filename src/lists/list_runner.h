@@ -36,16 +36,19 @@ public:
     ListRunner(TimerSource& timers, Hooks hooks);
 
     // The Run button: starts a run of the current list (after asking, unless
-    // the schedule starts it), or stops the run in progress.
+    // the schedule starts it), or stops the run in progress. Stopping with
+    // lists waiting asks whether they are dropped too; the status line says
+    // which were dropped or still wait.
     void TLRunBtnClick();
     // A tick of the run timer: the next page, or the end of the run.
     void Timer2Timer();
-    // The schedule starts these lists, one after another: the first at once
-    // (a run in progress is given up), each next one when the one before
-    // has opened its last page. Stopping a run stops the rest too.
+    // The schedule starts these lists, one after another, each next one when
+    // the one before has opened its last page. They join the end of the
+    // lists already waiting, behind a scheduled run in progress; a run
+    // started by hand is given up for them.
     void startScheduled(const QStringList& listNames);
-    // Another user signs on: the run and the lists waiting are given up
-    // without a word, since they were the last user's.
+    // Another user signs on: the run and the lists waiting are given up,
+    // since they were the last user's; the status line names what was dropped.
     void giveUp();
 
     bool LISTRUNG_FLG = false;    // a run is in progress
@@ -60,6 +63,8 @@ public:
 
 private:
     void startNextWaiting();
+    // Ends the run in progress as a stop does: no more pages, the play picture.
+    void endRun();
     void showProgress();
     void setPicture(const QString& picture);
 
@@ -68,6 +73,7 @@ private:
     // Counts down to the next page in the status line, once a second.
     std::unique_ptr<RepeatingTimer> progressTimer_;
     QString runningList_;
+    bool scheduledRun_ = false; // the run in progress was started by the schedule
     QStringList waiting_;
 };
 

@@ -183,6 +183,60 @@ TEST_F(ListScheduleTest, AListBeingEditedHoldsTheListsDueUntilTheEditEnds) {
     EXPECT_EQ(opened(), QStringList{pageOf("Morning")}) << "started once";
 }
 
+// Lists due at 8:00 AM run ten minutes each; the list due at 8:15 AM joins
+// the queue behind them instead of replacing it.
+TEST_F(ListScheduleTest, ANewQuarterHourAddsToTheListsWaitingAndDropsNone) {
+    startScheduled({{"A", " 8:00 AM", true, "10 Minutes"},
+                    {"B", " 8:00 AM", true, "10 Minutes"},
+                    {"C", " 8:00 AM", true, "10 Minutes"},
+                    {"D", " 8:15 AM", true, "10 Minutes"}});
+    runUntil(8, 11); // A at 7:55, B at 8:05, the check of 8:10 finds D due
+    EXPECT_EQ(opened(), (QStringList{pageOf("A"), pageOf("B")}));
+    EXPECT_EQ(room().runner().runningList(), QStringLiteral("B")) << "B runs on";
+    EXPECT_EQ(room().runner().waitingLists(),
+              (QStringList{QStringLiteral("C"), QStringLiteral("D")}));
+    runUntil(10, 0);
+    EXPECT_EQ(opened(), (QStringList{pageOf("A"), pageOf("B"), pageOf("C"), pageOf("D")}));
+
+    // A run started by hand still gives way to the lists due.
+    program.reset();
+    startScheduled(
+        {{"A", " 8:00 AM", true, "10 Minutes"}, {"Manual", " 3:00 PM", false, "10 Minutes"}});
+    show(QStringLiteral("Manual"));
+    tab().TLRunBtn->click();
+    runUntil(7, 56);
+    EXPECT_EQ(opened(), (QStringList{pageOf("Manual"), pageOf("A")}));
+    EXPECT_EQ(room().runner().runningList(), QStringLiteral("A"));
+}
+
+// Stopping a run with lists waiting asks whether they are dropped; the
+// status line says which were dropped or still wait.
+TEST_F(ListScheduleTest, StopAsksWhetherTheListsWaitingAreDropped) {
+    struct Case {
+        bool drop;
+        const char* status;
+        int opened;
+    };
+    const Case cases[] = {
+        {true, "List - A stopped after 1 of 1 Web Pages. Lists dropped: B, C.", 1},
+        {false, "List - A stopped after 1 of 1 Web Pages. Lists still waiting: B, C.", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        program.reset();
+        startScheduled({{"A", " 8:00 AM", true}, {"B", " 8:00 AM", true}, {"C", " 8:00 AM", true}});
+        runUntil(7, 55);
+        prompter().answers = {c.drop};
+        tab().TLRunBtn->click();
+        EXPECT_EQ(prompter().questions,
+                  QStringList{
+                      QStringLiteral("Drop the Lists waiting to run after List - A too (B, C)?")});
+        EXPECT_EQ(program->window.lastStatus, QString::fromUtf8(c.status));
+        runUntil(9, 0);
+        EXPECT_EQ(opened().size(), c.opened);
+    }
+}
+
 TEST_F(ListScheduleTest, TwoThousandListsDueAtOnceStartOneByOne) {
     QList<QVariantMap> lists;
     QList<QVariantMap> pages;
