@@ -68,9 +68,12 @@ void ListsRoom::connectSchedule() {
     schedule_ = std::make_unique<ListSchedule>(lists);
     schedule_->startLists = [this](const QStringList& names) { runner_->startScheduled(names); };
     // Runs at every sign-on, with the new user's lists open.
-    context.steps.LoadListSchedule = [this] {
+    context.steps.LoadListSchedule = [this, &context] {
         runner_->giveUp();
-        schedule_->forgetStarts();
+        const QString& folder = context.globals.CURRENT_PATH;
+        schedule_->keepStartsIn(folder.isEmpty()
+                                    ? QString()
+                                    : folder + context.state.FILE_DELIM + ListStarts::fileName());
         schedule_->LoadListSchedule();
     };
     // Runs after a list is stored, with that list current.

@@ -1,5 +1,9 @@
 #include "lists_fixture.h"
 
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
 using namespace linkvale;
 using namespace linkvale::testing;
 
@@ -17,9 +21,11 @@ protected:
                           {"URLName", QString::fromUtf8(row.name)},
                           {"URLLocation", pageOf(row.name)}});
         writeTable("ListDetl.cds", TableDefinitions::listMembers(), pages);
+        QFile::remove(startsFile()); // lists written afresh have not started yet
         startLists();
         globals().RUNLIST_FLG = true;
     }
+    QString startsFile() const { return userFile("ListStarts.json"); }
     static QString pageOf(const char* list) {
         return QStringLiteral("https://%1.example/").arg(QString::fromUtf8(list).toLower());
     }
@@ -235,6 +241,43 @@ TEST_F(ListScheduleTest, StopAsksWhetherTheListsWaitingAreDropped) {
         runUntil(9, 0);
         EXPECT_EQ(opened().size(), c.opened);
     }
+}
+
+// The quarter hours the lists started in are kept in the user's folder, so
+// that a restart or a sign-on within one starts none of them again.
+TEST_F(ListScheduleTest, TheListsStartedAreRememberedAcrossARestartAndASignOn) {
+    startScheduled({{"Morning", " 8:00 AM", true}, {"Late", " 8:30 AM", true}});
+    runUntil(7, 56);
+    ASSERT_EQ(opened(), QStringList{pageOf("Morning")});
+    program->steps.LoadListSchedule(); // the user signs on again
+    runUntil(8, 6);
+    EXPECT_EQ(opened(), QStringList{pageOf("Morning")}) << "not again after the sign-on";
+
+    program.reset(); // the program starts again at 7:50
+    startLists();
+    globals().RUNLIST_FLG = true;
+    runUntil(8, 31);
+    EXPECT_EQ(opened(), QStringList{pageOf("Late")}) << "Morning ran before the restart";
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(startsFile()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << "as private as the table files";
+
+    // A link put in the file's place is neither read nor written through.
+    program.reset();
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.json"));
+    ASSERT_TRUE(QFile::rename(startsFile(), elsewhere));
+    const auto bytesOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytesOf(elsewhere);
+    ASSERT_TRUE(QFile::link(elsewhere, startsFile()));
+    startLists();
+    globals().RUNLIST_FLG = true;
+    runUntil(8, 31);
+    EXPECT_EQ(opened(), (QStringList{pageOf("Morning"), pageOf("Late")}));
+    EXPECT_EQ(bytesOf(elsewhere), before);
+    EXPECT_TRUE(QFileInfo(startsFile()).isSymLink());
 }
 
 TEST_F(ListScheduleTest, TwoThousandListsDueAtOnceStartOneByOne) {
