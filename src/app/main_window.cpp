@@ -383,19 +383,25 @@ void TLinkvale1::applyLook() {
 }
 
 void TLinkvale1::RunBrowser(const QString& url) {
+    openPage(url, Attendance::Attended);
+}
+
+PageOutcome TLinkvale1::openPage(const QString& url, Attendance attendance) {
     // Refused before the do-not-reload boxes, which keep only opened pages.
     if (!url.trimmed().isEmpty() && !openablePage(url)) {
-        prompter_.warning(notOpenedWarning(url));
+        if (attendance == Attendance::Attended)
+            prompter_.warning(notOpenedWarning(url));
         showStatus(notOpenedStatus(url));
-        return;
+        return PageOutcome::Refused;
     }
     if (optionsWindow_ != nullptr) {
         QStringList opened = optionsWindow_->noReloadEntries();
         if (CheckNoReload(opened, url) > 0)
-            return;
+            return PageOutcome::OpenedBefore;
         optionsWindow_->setNoReloadEntries(opened);
     }
-    if (!url.trimmed().isEmpty()) {
+    const bool hasAddress = !url.trimmed().isEmpty();
+    if (hasAddress) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         // Handed to the desktop, which starts the browser on its own: a
         // browser that fails to start is its affair, not the window's.
@@ -405,6 +411,7 @@ void TLinkvale1::RunBrowser(const QString& url) {
     Label2->setVisible(true);
     showStatus(url);
     Label1->repaint();
+    return hasAddress ? PageOutcome::Opened : PageOutcome::NoAddress;
 }
 
 void TLinkvale1::showHelp(const QString& page) {

@@ -130,6 +130,7 @@ public:
 
     // What the rooms do through the window.
     void RunBrowser(const QString& url) override;
+    PageOutcome openPage(const QString& url, Attendance attendance) override;
     void showHelp(const QString& page) override;
     void applyStyle() override;
     void showStatus(const QString& text) override;

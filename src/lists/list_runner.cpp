@@ -36,13 +36,31 @@ void ListRunner::endRun() {
     setPicture(QStringLiteral("VCRPlay.Bmp"));
 }
 
+void ListRunner::openRunPage() {
+    const QString& url = runPages.at(CURLST_INDEX);
+    ++CURLST_INDEX;
+    const PageOutcome outcome =
+        hooks_.openPage(url, scheduledRun_ ? Attendance::Unattended : Attendance::Attended);
+    if (outcome == PageOutcome::Opened)
+        ++openedPages_;
+    else
+        skippedPages_.append(skippedPageText(url, outcome));
+}
+
+QString ListRunner::skippedText() const {
+    if (skippedPages_.isEmpty())
+        return QString();
+    return QStringLiteral(" Skipped: %1.").arg(someNames(skippedPages_));
+}
+
 void ListRunner::TLRunBtnClick() {
     if (LISTRUNG_FLG) {
         endRun();
         QString text = QStringLiteral("List - %1 stopped after %2 of %3 Web Pages.")
                            .arg(runningList_)
                            .arg(CURLST_INDEX)
-                           .arg(runPages.size());
+                           .arg(runPages.size()) +
+                       skippedText();
         // Taken out while the question is open, so that no tick starts one.
         QStringList waiting = std::exchange(waiting_, {});
         if (!waiting.isEmpty()) {
@@ -77,9 +95,10 @@ void ListRunner::TLRunBtnClick() {
     setPicture(QStringLiteral("Stop.ICO"));
     runPages = pages;
     CURLST_INDEX = 0;
+    openedPages_ = 0;
+    skippedPages_.clear();
     Timer2->start(displayInterval(hooks_.currentDisplayTime()));
-    hooks_.openPage(runPages.at(0));
-    CURLST_INDEX = 1;
+    openRunPage();
     progressTimer_->start(1000);
     showProgress();
 }
@@ -87,8 +106,7 @@ void ListRunner::TLRunBtnClick() {
 void ListRunner::Timer2Timer() {
     const bool opening = LISTRUNG_FLG && CURLST_INDEX < runPages.size();
     if (opening) {
-        hooks_.openPage(runPages.at(CURLST_INDEX));
-        ++CURLST_INDEX;
+        openRunPage();
     } else {
         if (Timer2->interval() != kIdleInterval)
             Timer2->start(kIdleInterval);
@@ -103,7 +121,8 @@ void ListRunner::Timer2Timer() {
         setPicture(QStringLiteral("VCRPLAY.Bmp"));
         hooks_.showStatus(QStringLiteral("List - %1 has run: %2 Web Pages opened.")
                               .arg(runningList_)
-                              .arg(runPages.size()));
+                              .arg(openedPages_) +
+                          skippedText());
         // A run whose last page opened at its start ends a display time
         // later: the next list waiting starts now, not a display time on.
         if (!opening)

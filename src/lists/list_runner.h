@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/page_outcome.h"
 #include "platform/repeating_timer.h"
 
 #include <QString>
@@ -20,7 +21,9 @@ public:
         std::function<QString()> currentListName;
         std::function<QStringList()> currentPages;   // the member box, in order
         std::function<QString()> currentDisplayTime; // the display time box
-        std::function<void(const QString& url)> openPage;
+        // Opens a page and says what became of it; a scheduled run opens
+        // its pages unattended, so that nothing waits for an answer.
+        std::function<PageOutcome(const QString& url, Attendance attendance)> openPage;
         std::function<bool(const QString& question)> ask;
         std::function<void(const QString& text)> tell;
         // The run button's picture: "Stop.ICO", "VCRPlay.Bmp" or "VCRPLAY.Bmp".
@@ -65,6 +68,10 @@ private:
     void startNextWaiting();
     // Ends the run in progress as a stop does: no more pages, the play picture.
     void endRun();
+    // Opens the run page at CURLST_INDEX and moves on to the next.
+    void openRunPage();
+    // The pages of the run not opened, for the status line; empty when none.
+    QString skippedText() const;
     void showProgress();
     void setPicture(const QString& picture);
 
@@ -74,6 +81,8 @@ private:
     std::unique_ptr<RepeatingTimer> progressTimer_;
     QString runningList_;
     bool scheduledRun_ = false; // the run in progress was started by the schedule
+    int openedPages_ = 0;       // of the run, not counting the pages skipped
+    QStringList skippedPages_;  // each with the reason
     QStringList waiting_;
 };
 

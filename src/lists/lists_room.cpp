@@ -41,7 +41,9 @@ void ListsRoom::connectRunner() {
     hooks.currentListName = [this] { return tab_.currentListName(); };
     hooks.currentPages = [this] { return tab_.memberAddresses(); };
     hooks.currentDisplayTime = [this] { return tab_.displayTime(); };
-    hooks.openPage = [&context](const QString& url) { context.program.RunBrowser(url); };
+    hooks.openPage = [&context](const QString& url, Attendance attendance) {
+        return context.program.openPage(url, attendance);
+    };
     hooks.ask = [&context](const QString& text) { return context.prompter.question(text); };
     hooks.tell = [&context](const QString& text) { context.prompter.warning(text); };
     hooks.showPicture = [this](const QString& picture) { tab_.showRunPicture(picture); };

@@ -105,6 +105,17 @@ TEST_F(ListScheduleTest, TheCheckRoundsTheClockToTheNearestQuarterHour) {
     }
 }
 
+TEST_F(ListScheduleTest, AScheduledRunOpensItsPagesWithNobodyToAnswer) {
+    startScheduled({{"Morning", " 8:00 AM", true}});
+    program->window.refusals = {{pageOf("Morning"), PageOutcome::Refused}};
+    runUntil(7, 58);
+    EXPECT_EQ(program->window.attendances, QList<Attendance>{Attendance::Unattended});
+    EXPECT_EQ(program->window.lastStatus,
+              QStringLiteral("List - Morning has run: 0 Web Pages opened. Skipped: "
+                             "https://morning.example/ (not an http, https, ftp, file or mailto "
+                             "address)."));
+}
+
 TEST_F(ListScheduleTest, ADueListNotMarkedToRunIsSpentSilentlyWhileAnotherStarts) {
     startScheduled({{"Quiet", " 8:00 AM", false}, {"Loud", " 8:00 AM", true}});
     runUntil(7, 56);
