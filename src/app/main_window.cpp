@@ -384,33 +384,39 @@ void TLinkvale1::applyLook() {
         tab->applyLook(look);
 }
 
-void TLinkvale1::RunBrowser(const QString& url, PageRequest request) {
+void TLinkvale1::RunBrowser(const QString& url) {
+    openPage(url, Attendance::Attended);
+}
+
+PageOutcome TLinkvale1::openPage(const QString& url, Attendance attendance) {
     // Refused before the do-not-reload boxes, which keep only opened pages.
     if (!url.trimmed().isEmpty()) {
         const std::optional<QUrl> page = openablePage(url);
         if (!page) {
-            prompter_.warning(notOpenedWarning(url));
+            if (attendance == Attendance::Attended)
+                prompter_.warning(notOpenedWarning(url));
             showStatus(notOpenedStatus(url));
-            return;
+            return PageOutcome::Refused;
         }
-        switch (localFiles_.check(*page, request)) {
+        switch (localFiles_.check(*page, attendance)) {
         case LocalFileConsent::Verdict::Open:
             break;
         case LocalFileConsent::Verdict::Declined:
             showStatus(notOpenedStatus(url));
-            return;
+            return PageOutcome::NotAgreed;
         case LocalFileConsent::Verdict::Skipped:
             showStatus(localFileSkippedStatus(url));
-            return;
+            return PageOutcome::NotAgreed;
         }
     }
     if (optionsWindow_ != nullptr) {
         QStringList opened = optionsWindow_->noReloadEntries();
         if (CheckNoReload(opened, url) > 0)
-            return;
+            return PageOutcome::OpenedBefore;
         optionsWindow_->setNoReloadEntries(opened);
     }
-    if (!url.trimmed().isEmpty()) {
+    const bool hasAddress = !url.trimmed().isEmpty();
+    if (hasAddress) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         // Handed to the desktop, which starts the browser on its own: a
         // browser that fails to start is its affair, not the window's.
@@ -420,6 +426,7 @@ void TLinkvale1::RunBrowser(const QString& url, PageRequest request) {
     Label2->setVisible(true);
     showStatus(url);
     Label1->repaint();
+    return hasAddress ? PageOutcome::Opened : PageOutcome::NoAddress;
 }
 
 void TLinkvale1::showHelp(const QString& page) {

@@ -129,7 +129,8 @@ public:
     void closeAllTables();
 
     // What the rooms do through the window.
-    void RunBrowser(const QString& url, PageRequest request = PageRequest::ByPerson) override;
+    void RunBrowser(const QString& url) override;
+    PageOutcome openPage(const QString& url, Attendance attendance) override;
     void showHelp(const QString& page) override;
     void applyStyle() override;
     void showStatus(const QString& text) override;

@@ -92,4 +92,32 @@ QString listMemberName(const QString& address) {
     return nameFromAddress(address);
 }
 
+QString skippedPageText(const QString& url, PageOutcome outcome) {
+    constexpr qsizetype kLongest = 100;
+    QString address = url.trimmed();
+    if (address.size() > kLongest)
+        address = address.left(kLongest) + QChar(0x2026);
+    switch (outcome) {
+    case PageOutcome::Opened:
+        break;
+    case PageOutcome::NoAddress:
+        return QStringLiteral("a page without an address");
+    case PageOutcome::Refused:
+        return address + QStringLiteral(" (not an http, https, ftp, file or mailto address)");
+    case PageOutcome::OpenedBefore:
+        return address + QStringLiteral(" (opened before: a Do Not Reload address)");
+    case PageOutcome::NotAgreed:
+        return address + QStringLiteral(" (a local file nobody agreed to open)");
+    }
+    return address;
+}
+
+QString someNames(const QStringList& names) {
+    constexpr qsizetype kNamed = 5;
+    if (names.size() <= kNamed)
+        return names.join(QStringLiteral(", "));
+    return names.first(kNamed).join(QStringLiteral(", ")) +
+           QStringLiteral(" and %1 more").arg(names.size() - kNamed);
+}
+
 } // namespace linkvale

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/page_outcome.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -32,5 +34,14 @@ QString slotText(QTime time);
 
 // The short name of a page added to a list, from its address.
 QString listMemberName(const QString& address);
+
+// Names for the status line and questions, joined by commas; past the first
+// few only their count is given ("A, B, C, D, E and 3 more"), so that two
+// thousand lists do not make a line nobody can read.
+QString someNames(const QStringList& names);
+
+// How the status line names a page a run did not open, and why:
+// "javascript:x (not an http, https, ftp, file or mailto address)".
+QString skippedPageText(const QString& url, PageOutcome outcome);
 
 } // namespace linkvale

@@ -2,6 +2,10 @@
 
 #include "lists/list_rules.h"
 
+#include <QSet>
+
+#include <utility>
+
 namespace linkvale {
 
 namespace {
@@ -26,16 +30,51 @@ void ListRunner::setPicture(const QString& picture) {
         hooks_.showPicture(picture);
 }
 
+void ListRunner::endRun() {
+    LISTRUNG_FLG = false;
+    progressTimer_->stop();
+    setPicture(QStringLiteral("VCRPlay.Bmp"));
+}
+
+void ListRunner::openRunPage() {
+    const QString& url = runPages.at(CURLST_INDEX);
+    ++CURLST_INDEX;
+    openingPage_ = true;
+    const PageOutcome outcome =
+        hooks_.openPage(url, scheduledRun_ ? Attendance::Unattended : Attendance::Attended);
+    openingPage_ = false;
+    if (outcome == PageOutcome::Opened)
+        ++openedPages_;
+    else
+        skippedPages_.append(skippedPageText(url, outcome));
+}
+
+QString ListRunner::skippedText() const {
+    if (skippedPages_.isEmpty())
+        return QString();
+    return QStringLiteral(" Skipped: %1.").arg(someNames(skippedPages_));
+}
+
 void ListRunner::TLRunBtnClick() {
     if (LISTRUNG_FLG) {
-        LISTRUNG_FLG = false;
-        waiting_.clear();
-        progressTimer_->stop();
-        setPicture(QStringLiteral("VCRPlay.Bmp"));
-        hooks_.showStatus(QStringLiteral("List - %1 stopped after %2 of %3 Web Pages.")
-                              .arg(runningList_)
-                              .arg(CURLST_INDEX)
-                              .arg(runPages.size()));
+        endRun();
+        QString text = QStringLiteral("List - %1 stopped after %2 of %3 Web Pages.")
+                           .arg(runningList_)
+                           .arg(CURLST_INDEX)
+                           .arg(runPages.size()) +
+                       skippedText();
+        // Taken out while the question is open, so that no tick starts one.
+        QStringList waiting = std::exchange(waiting_, {});
+        if (!waiting.isEmpty()) {
+            if (hooks_.ask(QStringLiteral("Drop the Lists waiting to run after List - %1 too (%2)?")
+                               .arg(runningList_, someNames(waiting)))) {
+                text += QStringLiteral(" Lists dropped: %1.").arg(someNames(waiting));
+            } else {
+                text += QStringLiteral(" Lists still waiting: %1.").arg(someNames(waiting));
+                waiting_ = waiting + waiting_;
+            }
+        }
+        hooks_.showStatus(text);
         return;
     }
     const QString name = hooks_.currentListName();
@@ -54,22 +93,16 @@ void ListRunner::TLRunBtnClick() {
         return;
     LISTRUNG_FLG = true;
     runningList_ = name;
+    scheduledRun_ = SKIPLISTMSG_FLG;
     setPicture(QStringLiteral("Stop.ICO"));
     runPages = pages;
     CURLST_INDEX = 0;
-    scheduledRun_ = SKIPLISTMSG_FLG;
+    openedPages_ = 0;
+    skippedPages_.clear();
     Timer2->start(displayInterval(hooks_.currentDisplayTime()));
     openRunPage();
     progressTimer_->start(1000);
     showProgress();
-}
-
-void ListRunner::openRunPage() {
-    openingPage_ = true;
-    hooks_.openPage(runPages.at(CURLST_INDEX),
-                    scheduledRun_ ? PageRequest::Unattended : PageRequest::ByPerson);
-    openingPage_ = false;
-    ++CURLST_INDEX;
 }
 
 void ListRunner::Timer2Timer() {
@@ -93,7 +126,8 @@ void ListRunner::Timer2Timer() {
         setPicture(QStringLiteral("VCRPLAY.Bmp"));
         hooks_.showStatus(QStringLiteral("List - %1 has run: %2 Web Pages opened.")
                               .arg(runningList_)
-                              .arg(runPages.size()));
+                              .arg(openedPages_) +
+                          skippedText());
         // A run whose last page opened at its start ends a display time
         // later: the next list waiting starts now, not a display time on.
         if (!opening)
@@ -102,23 +136,24 @@ void ListRunner::Timer2Timer() {
 }
 
 void ListRunner::startScheduled(const QStringList& listNames) {
-    waiting_ = listNames;
-    if (LISTRUNG_FLG) {
-        // The run in progress is given up for the lists due now.
-        LISTRUNG_FLG = false;
-        progressTimer_->stop();
-        setPicture(QStringLiteral("VCRPlay.Bmp"));
-    }
+    // A list still waiting from an earlier quarter hour keeps its place.
+    const QSet<QString> waiting(waiting_.cbegin(), waiting_.cend());
+    for (const QString& name : listNames)
+        if (!waiting.contains(name))
+            waiting_.append(name);
+    if (LISTRUNG_FLG && !scheduledRun_)
+        endRun();
     startNextWaiting();
 }
 
 void ListRunner::giveUp() {
-    waiting_.clear();
-    if (!LISTRUNG_FLG)
-        return;
-    LISTRUNG_FLG = false;
-    progressTimer_->stop();
-    setPicture(QStringLiteral("VCRPlay.Bmp"));
+    QStringList dropped = std::exchange(waiting_, {});
+    if (LISTRUNG_FLG) {
+        endRun();
+        dropped.prepend(runningList_);
+    }
+    if (!dropped.isEmpty())
+        hooks_.showStatus(QStringLiteral("Lists stopped: %1.").arg(someNames(dropped)));
 }
 
 void ListRunner::startNextWaiting() {

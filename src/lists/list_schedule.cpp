@@ -32,7 +32,7 @@ void ListSchedule::LoadListSchedule() {
 }
 
 void ListSchedule::ScheduleCheck(const QDateTime& now) {
-    if (!lists_.isOpen() || lists_.state() != Table::State::Browsing)
+    if (!lists_.isOpen())
         return;
     const QDateTime quarter = quarterHourOf(now);
     const int due = startTimeIndex(slotText(nearestQuarterHour(now.time())));
@@ -49,15 +49,17 @@ void ListSchedule::ScheduleCheck(const QDateTime& now) {
             const bool autoRun = autoRunField >= 0 && list->field(autoRunField).toBool();
             const QString name = entry.name;
             entry = Entry{};
-            if (!autoRun || startedIn_.value(name) == quarter)
+            if (!autoRun || starts_.startedIn(name, quarter))
                 continue;
-            startedIn_.insert(name, quarter);
             starting.append(name);
         } catch (const TableError&) {
             // The entry stays due; the next check tries it again.
         }
     }
-    if (!starting.isEmpty() && startLists)
+    if (starting.isEmpty())
+        return;
+    starts_.remember(starting, quarter);
+    if (startLists)
         startLists(starting);
 }
 

@@ -41,8 +41,8 @@ void ListsRoom::connectRunner() {
     hooks.currentListName = [this] { return tab_.currentListName(); };
     hooks.currentPages = [this] { return tab_.memberAddresses(); };
     hooks.currentDisplayTime = [this] { return tab_.displayTime(); };
-    hooks.openPage = [&context](const QString& url, PageRequest request) {
-        context.program.RunBrowser(url, request);
+    hooks.openPage = [&context](const QString& url, Attendance attendance) {
+        return context.program.openPage(url, attendance);
     };
     hooks.ask = [&context](const QString& text) { return context.prompter.question(text); };
     hooks.tell = [&context](const QString& text) { context.prompter.warning(text); };
@@ -70,9 +70,12 @@ void ListsRoom::connectSchedule() {
     schedule_ = std::make_unique<ListSchedule>(lists);
     schedule_->startLists = [this](const QStringList& names) { runner_->startScheduled(names); };
     // Runs at every sign-on, with the new user's lists open.
-    context.steps.LoadListSchedule = [this] {
+    context.steps.LoadListSchedule = [this, &context] {
         runner_->giveUp();
-        schedule_->forgetStarts();
+        const QString& folder = context.globals.CURRENT_PATH;
+        schedule_->keepStartsIn(folder.isEmpty()
+                                    ? QString()
+                                    : folder + context.state.FILE_DELIM + ListStarts::fileName());
         schedule_->LoadListSchedule();
     };
     // Runs after a list is stored, with that list current.

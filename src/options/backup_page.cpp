@@ -181,6 +181,10 @@ void BackupPage::reopen(const QList<Table*>& tables) {
             OpeningSteps steps = context_.steps;
             if (!tables.contains(&all.ClientDataSet10))
                 steps.ApplyOptions = nullptr;
+            // Lists that are not replaced keep their run, the lists waiting
+            // behind it and the quarter hours they have started in.
+            if (!tables.contains(&all.ClientDataSet4) && !tables.contains(&all.ClientDataSet5))
+                steps.LoadListSchedule = nullptr;
             runOpeningSequence(context_.openers, all, context_.state, steps);
         }
     } catch (const TableError& e) {

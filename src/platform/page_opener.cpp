@@ -14,13 +14,13 @@ void DesktopPageOpener::open(const QString& url) {
         QDesktopServices::openUrl(*page);
 }
 
-LocalFileConsent::Verdict LocalFileConsent::check(const QUrl& page, PageRequest request) {
+LocalFileConsent::Verdict LocalFileConsent::check(const QUrl& page, Attendance attendance) {
     if (!page.isLocalFile())
         return Verdict::Open;
     const QString address = page.toString(QUrl::FullyEncoded);
     if (agreed_.contains(address))
         return Verdict::Open;
-    if (request == PageRequest::Unattended)
+    if (attendance == Attendance::Unattended)
         return Verdict::Skipped;
     if (!prompter_.questionDefaultNo(localFileQuestion(page)))
         return Verdict::Declined;

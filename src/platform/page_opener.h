@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/page_outcome.h"
+
 #include <QSet>
 #include <QString>
 #include <QUrl>
@@ -22,10 +24,6 @@ public:
     void open(const QString& url) override;
 };
 
-// Who a page is opened for: a person at the window, who may be asked, or a
-// run nobody watches (the schedule), which must never wait on a question.
-enum class PageRequest { ByPerson, Unattended };
-
 // The desktop runs a local file with whatever program claims it, and a file
 // address may have come in with an imported bookmark; so a local file opens
 // only once a person has agreed to that address (once per address for the
@@ -37,7 +35,7 @@ public:
 
     enum class Verdict { Open, Declined, Skipped };
     // `page` as openablePage gives it; any other kind of page is opened.
-    Verdict check(const QUrl& page, PageRequest request);
+    Verdict check(const QUrl& page, Attendance attendance);
     // A new sign-on starts with no agreements: one person's Yes is not another's.
     void forgetAgreements() { agreed_.clear(); }
 

@@ -2,6 +2,7 @@
 
 #include "platform/page_fetcher.h"
 #include "platform/page_opener.h"
+#include "platform/page_outcome.h"
 #include "platform/progress_reporter.h"
 #include "platform/prompter.h"
 #include "platform/repeating_timer.h"
@@ -29,7 +30,10 @@ public:
     // Opens a web page in the default browser, unless it is in the
     // do-not-reload list, and shows its address in the status line. A local
     // file opens only when a person agrees; an unattended one is skipped.
-    virtual void RunBrowser(const QString& url, PageRequest request = PageRequest::ByPerson) = 0;
+    virtual void RunBrowser(const QString& url) = 0;
+    // RunBrowser that says what became of the page. Unattended, nothing
+    // waits for an answer: a refused address is told in the status line only.
+    virtual PageOutcome openPage(const QString& url, Attendance attendance) = 0;
     // Shows the help window at a page (the page it holds when empty).
     virtual void showHelp(const QString& page) = 0;
     // Puts the chosen style on the program's windows.

@@ -111,20 +111,20 @@ TEST_F(PageOpeningTest, ALocalFileAgreedToIsAskedAgainAfterTheNextSignOn) {
 
 TEST_F(PageOpeningTest, AnUnattendedLocalFileIsSkippedWithoutAQuestionAndSaysSo) {
     const QString file = QStringLiteral("file:///home/guest/notes.html");
-    main().RunBrowser(file, PageRequest::Unattended);
+    main().openPage(file, Attendance::Unattended);
     EXPECT_TRUE(program->pages.opened.isEmpty());
     EXPECT_TRUE(program->prompter.questions.isEmpty());
     EXPECT_TRUE(main().Label1->text().startsWith(QStringLiteral("Skipped the local file ") + file))
         << main().Label1->text().toStdString();
     EXPECT_FALSE(noReloadEntries().contains(file));
 
-    main().RunBrowser(QStringLiteral("https://b.example/"), PageRequest::Unattended);
+    main().openPage(QStringLiteral("https://b.example/"), Attendance::Unattended);
     EXPECT_EQ(program->pages.opened, QStringList{QStringLiteral("https://b.example/")});
 
     // Once a person has agreed to it, the address opens unattended as well.
     main().RunBrowser(file);
     forgetOpenedPages();
-    main().RunBrowser(file, PageRequest::Unattended);
+    main().openPage(file, Attendance::Unattended);
     EXPECT_EQ(program->pages.opened,
               (QStringList{QStringLiteral("https://b.example/"), file, file}));
     EXPECT_EQ(program->prompter.questions.size(), 1);

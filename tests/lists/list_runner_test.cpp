@@ -120,6 +120,29 @@ TEST_F(ListRunnerTest, ASignOnGivesUpTheLastUsersRun) {
     EXPECT_EQ(opened(), one);
 }
 
+// A page the window did not open is not counted as opened: the status line
+// names it and why, when the run ends and when it is stopped.
+TEST_F(ListRunnerTest, PagesNotOpenedAreNamedWithTheirReasonAndNotCounted) {
+    startWithPages("30 Seconds");
+    program->window.refusals = {{QStringLiteral("https://two.example/"), PageOutcome::OpenedBefore},
+                                {QStringLiteral("https://three.example/"), PageOutcome::Refused}};
+    run();
+    timers().advanceSeconds(60);
+    EXPECT_EQ(opened(), one);
+    EXPECT_EQ(status(), QStringLiteral("List - Travel has run: 1 Web Pages opened. Skipped: "
+                                       "https://two.example/ (opened before: a Do Not Reload "
+                                       "address), https://three.example/ (not an http, https, "
+                                       "ftp, file or mailto address)."));
+    run();
+    timers().advanceSeconds(30);
+    run();
+    EXPECT_EQ(status(), QStringLiteral("List - Travel stopped after 2 of 3 Web Pages. Skipped: "
+                                       "https://two.example/ (opened before: a Do Not Reload "
+                                       "address)."));
+    EXPECT_EQ(program->window.attendances, QList<Attendance>(5, Attendance::Attended))
+        << "a person pressed Run";
+}
+
 TEST_F(ListRunnerTest, TheRunKeepsThePagesItStartedWith) {
     startWithPages(" 1 Minute");
     run();

@@ -1,5 +1,9 @@
 #include "lists_fixture.h"
 
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
 using namespace linkvale;
 using namespace linkvale::testing;
 
@@ -17,9 +21,11 @@ protected:
                           {"URLName", QString::fromUtf8(row.name)},
                           {"URLLocation", pageOf(row.name)}});
         writeTable("ListDetl.cds", TableDefinitions::listMembers(), pages);
+        QFile::remove(startsFile()); // lists written afresh have not started yet
         startLists();
         globals().RUNLIST_FLG = true;
     }
+    QString startsFile() const { return userFile("ListStarts.json"); }
     static QString pageOf(const char* list) {
         return QStringLiteral("https://%1.example/").arg(QString::fromUtf8(list).toLower());
     }
@@ -72,14 +78,16 @@ TEST_F(ListScheduleTest, AScheduledRunOpensItsPagesUnattendedAndTheRunButtonsFor
     startScheduled({{"Morning", " 8:00 AM", true}, {"Other", " 3:00 PM", true}});
     runUntil(7, 56);
     ASSERT_EQ(opened(), QStringList{pageOf("Morning")});
-    EXPECT_EQ(program->window.unattended, opened()) << "nobody is there to be asked";
+    EXPECT_EQ(program->window.attendances, QList<Attendance>{Attendance::Unattended})
+        << "nobody is there to be asked";
     runUntil(7, 58);
     ASSERT_FALSE(room().runner().LISTRUNG_FLG);
 
     show(QStringLiteral("Other"));
     tab().TLRunBtn->click();
     EXPECT_EQ(opened(), (QStringList{pageOf("Morning"), pageOf("Other")}));
-    EXPECT_EQ(program->window.unattended, QStringList{pageOf("Morning")});
+    EXPECT_EQ(program->window.attendances,
+              (QList<Attendance>{Attendance::Unattended, Attendance::Attended}));
 }
 
 TEST_F(ListScheduleTest, TheCheckRoundsTheClockToTheNearestQuarterHour) {
@@ -111,6 +119,17 @@ TEST_F(ListScheduleTest, TheCheckRoundsTheClockToTheNearestQuarterHour) {
         if (room().runner().LISTRUNG_FLG)
             tab().TLRunBtn->click();
     }
+}
+
+TEST_F(ListScheduleTest, AScheduledRunOpensItsPagesWithNobodyToAnswer) {
+    startScheduled({{"Morning", " 8:00 AM", true}});
+    program->window.refusals = {{pageOf("Morning"), PageOutcome::Refused}};
+    runUntil(7, 58);
+    EXPECT_EQ(program->window.attendances, QList<Attendance>{Attendance::Unattended});
+    EXPECT_EQ(program->window.lastStatus,
+              QStringLiteral("List - Morning has run: 0 Web Pages opened. Skipped: "
+                             "https://morning.example/ (not an http, https, ftp, file or mailto "
+                             "address)."));
 }
 
 TEST_F(ListScheduleTest, ADueListNotMarkedToRunIsSpentSilentlyWhileAnotherStarts) {
@@ -175,6 +194,117 @@ TEST_F(ListScheduleTest, ListsDueTogetherRunOneAfterAnotherNeverInABurst) {
     tab().TLRunBtn->click();
     runUntil(9, 0);
     EXPECT_EQ(opened(), QStringList{pageOf("A")});
+}
+
+// A list left in edit mode (added and not saved, an icon chosen) holds back
+// no scheduled start: the due list is started and waits for the edit to end.
+TEST_F(ListScheduleTest, AListBeingEditedHoldsTheListsDueUntilTheEditEnds) {
+    startScheduled({{"Morning", " 8:00 AM", true}, {"Other", " 3:00 PM", true}});
+    runUntil(7, 52);
+    show(QStringLiteral("Other"));
+    listTable().edit();
+    listTable().setField(QStringLiteral("ListComment"), QStringLiteral("half typ"));
+    runUntil(8, 9); // the checks of 7:55, 8:00 and 8:05 fall inside the edit
+    EXPECT_TRUE(opened().isEmpty());
+    EXPECT_EQ(listTable().state(), Table::State::Editing) << "the edit was not posted";
+    EXPECT_EQ(room().runner().waitingLists(), QStringList{QStringLiteral("Morning")});
+
+    tab().TLSaveBtn->click(); // after the quarter hour of 8:00 AM
+    timers().advanceSeconds(1);
+    EXPECT_EQ(opened(), QStringList{pageOf("Morning")});
+    runUntil(9, 0);
+    EXPECT_EQ(opened(), QStringList{pageOf("Morning")}) << "started once";
+}
+
+// Lists due at 8:00 AM run ten minutes each; the list due at 8:15 AM joins
+// the queue behind them instead of replacing it.
+TEST_F(ListScheduleTest, ANewQuarterHourAddsToTheListsWaitingAndDropsNone) {
+    startScheduled({{"A", " 8:00 AM", true, "10 Minutes"},
+                    {"B", " 8:00 AM", true, "10 Minutes"},
+                    {"C", " 8:00 AM", true, "10 Minutes"},
+                    {"D", " 8:15 AM", true, "10 Minutes"}});
+    runUntil(8, 11); // A at 7:55, B at 8:05, the check of 8:10 finds D due
+    EXPECT_EQ(opened(), (QStringList{pageOf("A"), pageOf("B")}));
+    EXPECT_EQ(room().runner().runningList(), QStringLiteral("B")) << "B runs on";
+    EXPECT_EQ(room().runner().waitingLists(),
+              (QStringList{QStringLiteral("C"), QStringLiteral("D")}));
+    runUntil(10, 0);
+    EXPECT_EQ(opened(), (QStringList{pageOf("A"), pageOf("B"), pageOf("C"), pageOf("D")}));
+
+    // A run started by hand still gives way to the lists due.
+    program.reset();
+    startScheduled(
+        {{"A", " 8:00 AM", true, "10 Minutes"}, {"Manual", " 3:00 PM", false, "10 Minutes"}});
+    show(QStringLiteral("Manual"));
+    tab().TLRunBtn->click();
+    runUntil(7, 56);
+    EXPECT_EQ(opened(), (QStringList{pageOf("Manual"), pageOf("A")}));
+    EXPECT_EQ(room().runner().runningList(), QStringLiteral("A"));
+}
+
+// Stopping a run with lists waiting asks whether they are dropped; the
+// status line says which were dropped or still wait.
+TEST_F(ListScheduleTest, StopAsksWhetherTheListsWaitingAreDropped) {
+    struct Case {
+        bool drop;
+        const char* status;
+        int opened;
+    };
+    const Case cases[] = {
+        {true, "List - A stopped after 1 of 1 Web Pages. Lists dropped: B, C.", 1},
+        {false, "List - A stopped after 1 of 1 Web Pages. Lists still waiting: B, C.", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        program.reset();
+        startScheduled({{"A", " 8:00 AM", true}, {"B", " 8:00 AM", true}, {"C", " 8:00 AM", true}});
+        runUntil(7, 55);
+        prompter().answers = {c.drop};
+        tab().TLRunBtn->click();
+        EXPECT_EQ(prompter().questions,
+                  QStringList{
+                      QStringLiteral("Drop the Lists waiting to run after List - A too (B, C)?")});
+        EXPECT_EQ(program->window.lastStatus, QString::fromUtf8(c.status));
+        runUntil(9, 0);
+        EXPECT_EQ(opened().size(), c.opened);
+    }
+}
+
+// The quarter hours the lists started in are kept in the user's folder, so
+// that a restart or a sign-on within one starts none of them again.
+TEST_F(ListScheduleTest, TheListsStartedAreRememberedAcrossARestartAndASignOn) {
+    startScheduled({{"Morning", " 8:00 AM", true}, {"Late", " 8:30 AM", true}});
+    runUntil(7, 56);
+    ASSERT_EQ(opened(), QStringList{pageOf("Morning")});
+    program->steps.LoadListSchedule(); // the user signs on again
+    runUntil(8, 6);
+    EXPECT_EQ(opened(), QStringList{pageOf("Morning")}) << "not again after the sign-on";
+
+    program.reset(); // the program starts again at 7:50
+    startLists();
+    globals().RUNLIST_FLG = true;
+    runUntil(8, 31);
+    EXPECT_EQ(opened(), QStringList{pageOf("Late")}) << "Morning ran before the restart";
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(startsFile()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << "as private as the table files";
+
+    // A link put in the file's place is neither read nor written through.
+    program.reset();
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.json"));
+    ASSERT_TRUE(QFile::rename(startsFile(), elsewhere));
+    const auto bytesOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytesOf(elsewhere);
+    ASSERT_TRUE(QFile::link(elsewhere, startsFile()));
+    startLists();
+    globals().RUNLIST_FLG = true;
+    runUntil(8, 31);
+    EXPECT_EQ(opened(), (QStringList{pageOf("Morning"), pageOf("Late")}));
+    EXPECT_EQ(bytesOf(elsewhere), before);
+    EXPECT_TRUE(QFileInfo(startsFile()).isSymLink());
 }
 
 TEST_F(ListScheduleTest, TwoThousandListsDueAtOnceStartOneByOne) {

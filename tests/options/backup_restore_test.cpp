@@ -403,3 +403,60 @@ TEST_F(BackupRestoreTest, AFailingFileIsNamedAndNothingIsHalfReplaced) {
 }
 
 } // namespace
+
+namespace {
+
+// A restore is no sign-on either: a list running and the lists waiting behind
+// it go on unless the restore replaced the list tables, and no list starts
+// twice in its quarter hour either way.
+TEST_F(BackupRestoreTest, ListsRunningAndWaitingGoOnUnlessTheListTablesAreReplaced) {
+    struct Case {
+        const char* restored;
+        bool goesOn;
+    };
+    const Case cases[] = {{"Urls.CDS", true}, {"Lists.CDS", false}, {"ListDetl.CDS", false}};
+    const auto pageOf = [](const char* list) {
+        return QStringLiteral("https://%1.example/").arg(QLatin1String(list));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.restored);
+        QList<QVariantMap> lists;
+        QList<QVariantMap> pages;
+        for (const char* name : {"a", "b"}) {
+            lists.append({{"ListName", QLatin1String(name)},
+                          {"StartTime", QStringLiteral(" 8:00 AM")},
+                          {"RunTime", QStringLiteral(" 2 Minutes")},
+                          {"AutoRun", true}});
+            pages.append({{"ListName", QLatin1String(name)},
+                          {"URLName", QLatin1String(name)},
+                          {"URLLocation", pageOf(name)}});
+        }
+        writeTable("Lists.cds", TableDefinitions::lists(), lists);
+        writeTable("ListDetl.cds", TableDefinitions::listMembers(), pages);
+        QFile::remove(userFile("ListStarts.json"));
+        page.reset();
+        startPage();
+        program->state.records.now = program->timers.clock();
+        program->globals.RUNLIST_FLG = true;
+        ListRunner& runner = program->listsRoom->runner();
+        program->timers.advanceSeconds(5 * 60); // 7:55
+        ASSERT_EQ(program->pages.opened, QStringList{pageOf("a")});
+
+        backUpTo(backups.path());
+        for (const QString& name : filesIn(backups.path()).keys())
+            if (name != QLatin1String(c.restored))
+                QFile::remove(backups.filePath(name));
+        restoreFrom(backups.path());
+        EXPECT_TRUE(prompter().errors.isEmpty()) << prompter().errors.join(u'\n').toStdString();
+        EXPECT_EQ(runner.LISTRUNG_FLG, c.goesOn);
+        EXPECT_EQ(runner.waitingLists(),
+                  c.goesOn ? QStringList{QStringLiteral("b")} : QStringList{});
+        program->timers.advanceSeconds(60 * 60);
+        EXPECT_EQ(program->pages.opened,
+                  c.goesOn ? (QStringList{pageOf("a"), pageOf("b")}) : QStringList{pageOf("a")});
+        QDir(backups.path()).removeRecursively();
+        QDir().mkpath(backups.path());
+    }
+}
+
+} // namespace

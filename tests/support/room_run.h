@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
@@ -48,13 +49,17 @@ namespace linkvale::testing {
 class RecordingProgramWindow : public ProgramWindow {
 public:
     explicit RecordingProgramWindow(PageOpener& pages) : pages_(pages) {}
-    // Like the main window, an empty address opens nothing. The pages
-    // asked for unattended are kept apart as well.
-    void RunBrowser(const QString& url, PageRequest request) override {
-        if (request == PageRequest::Unattended)
-            unattended.append(url);
-        if (!url.trimmed().isEmpty())
-            pages_.open(url);
+    void RunBrowser(const QString& url) override { openPage(url, Attendance::Attended); }
+    // Like the main window, an empty address opens nothing; an address the
+    // test gives an outcome in `refusals` is not opened either.
+    PageOutcome openPage(const QString& url, Attendance attendance) override {
+        attendances.append(attendance);
+        if (url.trimmed().isEmpty())
+            return PageOutcome::NoAddress;
+        if (const auto refusal = refusals.constFind(url); refusal != refusals.cend())
+            return *refusal;
+        pages_.open(url);
+        return PageOutcome::Opened;
     }
     void showHelp(const QString&) override {}
     void applyStyle() override {}
@@ -66,7 +71,8 @@ public:
 
     QList<MainTabId> shownTabs;
     QString lastStatus;
-    QStringList unattended;
+    QHash<QString, PageOutcome> refusals;
+    QList<Attendance> attendances; // of every page asked for, in order
 
 private:
     PageOpener& pages_;
@@ -77,9 +83,7 @@ class QuietProgress : public ProgressReporter {
 public:
     void begin(const QString&, int) override {}
     void step(int, const QString&) override {}
-    void end(const QString& text) override { lastEnd = text; }
-
-    QString lastEnd; // the text the last piece of work ended with
+    void end(const QString&) override {}
 };
 
 // The five tabs wired by their rooms as the program wires them, with the
