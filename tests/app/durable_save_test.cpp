@@ -1,5 +1,6 @@
 #include "browsing_fixture.h"
 #include "full_disk.h"
+#include "user_input.h"
 
 #include "store/table_file.h"
 
@@ -27,10 +28,6 @@ protected:
         return values;
     }
     QStringList namesInFile() const { return inFile("LocationName"); }
-    void type(QLineEdit* box, const QString& text) {
-        box->setText(text);
-        emit box->textEdited(text);
-    }
 };
 
 TEST_F(DurableSaveTest, WhatTheToolbarSavesOrDeletesIsInTheFileWhenTheClickReturns) {

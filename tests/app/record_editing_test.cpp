@@ -1,5 +1,6 @@
 #include "browsing_fixture.h"
 #include "passwords/passwords_room.h"
+#include "user_input.h"
 
 #include "passwords/password_files.h"
 #include "store/password_scrambler.h"
@@ -14,13 +15,6 @@ using namespace linkvale;
 using namespace linkvale::testing;
 
 namespace {
-
-// Types into a bound box as the user does: the text changes and the box
-// reports an edit.
-void type(QLineEdit* box, const QString& text) {
-    box->setText(text);
-    emit box->textEdited(text);
-}
 
 class RecordEditingTest : public BrowsingTest {
 protected:

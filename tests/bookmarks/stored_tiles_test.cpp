@@ -3,6 +3,7 @@
 // need to leave the folder and open it again.
 #include "room_run.h"
 #include "test_http_server.h"
+#include "user_input.h"
 
 #include "analysis/link_extract_window.h"
 #include "analysis/page_analysis_panel.h"
@@ -21,13 +22,6 @@ using namespace linkvale;
 using namespace linkvale::testing;
 
 namespace {
-
-// Types into a bound box as the user does: the text changes and the box
-// reports an edit.
-void type(QLineEdit* box, const QString& text) {
-    box->setText(text);
-    emit box->textEdited(text);
-}
 
 class StoredTilesTest : public RoomTest {
 protected:

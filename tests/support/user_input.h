@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QWidget>
@@ -30,6 +31,13 @@ inline void dropText(QWidget* target, const QString& text) {
     QMimeData data;
     data.setText(text);
     dropOn(target, data);
+}
+
+// Types into a bound box as the user does: the text changes and the box
+// reports an edit.
+inline void type(QLineEdit* box, const QString& text) {
+    box->setText(text);
+    emit box->textEdited(text);
 }
 
 inline void doubleClick(QWidget* control) {
