@@ -83,7 +83,9 @@ class QuietProgress : public ProgressReporter {
 public:
     void begin(const QString&, int) override {}
     void step(int, const QString&) override {}
-    void end(const QString&) override {}
+    void end(const QString& text) override { lastEnd = text; }
+
+    QString lastEnd; // the text the last piece of work ended with
 };
 
 // The five tabs wired by their rooms as the program wires them, with the
