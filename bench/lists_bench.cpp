@@ -138,7 +138,7 @@ void scheduleFigure(benchmark::State& state) {
         });
         if (runner.LISTRUNG_FLG)
             runner.TLRunBtnClick(); // stopped, so the next check starts afresh
-        schedule.forgetStarts();
+        schedule.keepStartsIn(QString());
         return seconds;
     };
     const auto floor = [&] {

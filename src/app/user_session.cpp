@@ -249,10 +249,10 @@ std::optional<UserSession::Outcome> UserSession::signOnTypedUser() {
 void UserSession::settleCutShortRestore(const QString& folder) {
     const FileSetReplacement::Recovery recovery =
         FileSetReplacement::recover(FileSetReplacement::manifestIn(folder));
-    using Outcome = FileSetReplacement::Recovery::Outcome;
-    if (recovery.outcome == Outcome::NothingFound)
+    using Settled = FileSetReplacement::Recovery::Outcome;
+    if (recovery.outcome == Settled::NothingFound)
         return;
-    if (recovery.outcome == Outcome::Failed) {
+    if (recovery.outcome == Settled::Failed) {
         prompter_.error(recovery.message());
         return;
     }
