@@ -138,10 +138,10 @@ TEST_F(FavoritesButtonsTest, DeleteFolderAsksAndTakesOnlyAFolderInsideTheFavorit
         {"the status line holds an address naming a folder",
          {"Home.url"},
          "Old",
-         {},
+         {true}, // the local folder is opened as its person agrees
          {"There is no folder to delete: the Favorites folder " + top +
           " itself is shown, and it stays. Open the folder to delete, then choose Delete Folder."},
-         {},
+         {"Open the local file " + elsewhere + "/Inner?"},
          false},
         {"a folder outside, reached through a link",
          {"Away", "Inner"},
