@@ -1,4 +1,5 @@
 #include "email_fixture.h"
+#include "store/standard_values.h"
 #include "tiles/editing_panel.h"
 #include "tiles/field_binding.h"
 
@@ -538,6 +539,37 @@ TEST_F(EmailTest, AnEmailMadeWithAddIsDatedTodayAndNamedByItsPage) {
 } // namespace
 
 namespace {
+
+TEST_F(EmailTest, AnEmailMadeWithAddTakesTheDefaultGroupAndPriority) {
+    const struct {
+        const char* name;
+        QString group;
+        QString priority;
+    } defaults[] = {
+        {"the program's defaults", defaultGroup(), defaultPriority()},
+        {"the person's own defaults", QStringLiteral("Travel"), PRIORITY_ARR().at(1)},
+    };
+    for (const auto& d : defaults) {
+        SCOPED_TRACE(d.name);
+        program.reset(); // the last run's user lets go of the files
+        writeTable("Group.cds", TableDefinitions::groups(),
+                   {{{"GroupName", defaultGroup()}}, {{"GroupName", QStringLiteral("Travel")}}});
+        writeEmails({});
+        startEmail();
+        state().records.SETCURGROUP = d.group;
+        state().records.SETCURPRIORITY = d.priority;
+        tab().TEAddBtn->click();
+        ASSERT_EQ(emails().state(), Table::State::Inserting);
+        // The boxes show what the Save will store.
+        EXPECT_EQ(tab().CMBGROUP4->currentText(), d.group);
+        EXPECT_EQ(tab().CMBPRIORTY4->currentText(), d.priority);
+        type(tab().Edit20, kMessagePage);
+        tab().TESaveBtn->click();
+        ASSERT_EQ(emails().state(), Table::State::Browsing);
+        EXPECT_EQ(emails().text(QStringLiteral("Group")), d.group);
+        EXPECT_EQ(emails().text(QStringLiteral("Priority")), d.priority);
+    }
+}
 
 TEST_F(EmailTest, TheFolderChooserFollowsTheEmailShownAndAChoiceInItFilesTheEmailOnSave) {
     writeFolders({{"", "Work", "E"}, {"", "Home", "D"}});
