@@ -313,27 +313,41 @@ TEST_F(EmailTest, TheDateOrderShowsDatesAndTheOtherOrdersSubjects) {
                                       QStringLiteral("Third")}));
 }
 
-TEST_F(EmailTest, EachEmailOfAGroupGivesAGroupTileAndEachOpensTheGroup) {
+TEST_F(EmailTest, EachGroupShowsOnceAndOpensItsEmails) {
     writeEmails({{"n1@example.com", "N1", QDate(2024, 2, 1), "R", "News"},
                  {"t1@example.com", "T1", QDate(2024, 2, 2), "R", "Travel"},
                  {"n2@example.com", "N2", QDate(2024, 2, 3), "R", "News"},
-                 {"n3@example.com", "N3", QDate(2024, 2, 4), "R", "News"}});
+                 {"bare@example.com", "B", QDate(2024, 2, 4), "R", ""},
+                 {"n3@example.com", "N3", QDate(2024, 2, 5), "R", "News"}});
     startEmail();
+    const QStringList groups{QStringLiteral("News"), QStringLiteral("Travel")};
+    // Whichever e-mail is current, each group shows once.
+    show(QStringLiteral("n2@example.com"));
     chooseSort(QStringLiteral("Sort by Group"));
-    EXPECT_EQ(captions(tiles()), (QStringList{QStringLiteral("News"), QStringLiteral("News"),
-                                              QStringLiteral("News"), QStringLiteral("Travel")}));
-    click(tiles(), QStringLiteral("News"));
-    QStringList shown = captions(tiles());
-    ASSERT_FALSE(shown.isEmpty());
-    EXPECT_EQ(shown.takeFirst(), QStringLiteral("Return"));
-    shown.sort();
-    EXPECT_EQ(shown,
-              (QStringList{QStringLiteral("n1@example.com"), QStringLiteral("n2@example.com"),
-                           QStringLiteral("n3@example.com")}));
-    // The group view leaves the table unfiltered.
-    EXPECT_EQ(emails().recordCount(), 4);
-    click(tiles(), QStringLiteral("Return"));
-    EXPECT_EQ(captions(tiles()).size(), 4);
+    EXPECT_EQ(captions(tiles()), groups);
+    EXPECT_EQ(emails().text(QStringLiteral("FrmAddr")), QStringLiteral("n2@example.com"));
+    const struct {
+        QString group;
+        QStringList emails;
+    } cases[] = {
+        {QStringLiteral("News"),
+         {QStringLiteral("n1@example.com"), QStringLiteral("n2@example.com"),
+          QStringLiteral("n3@example.com")}},
+        {QStringLiteral("Travel"), {QStringLiteral("t1@example.com")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.group.toStdString());
+        click(tiles(), c.group);
+        QStringList shown = captions(tiles());
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.takeFirst(), QStringLiteral("Return"));
+        shown.sort();
+        EXPECT_EQ(shown, c.emails);
+        // The group view leaves the table unfiltered.
+        EXPECT_EQ(emails().recordCount(), 5);
+        click(tiles(), QStringLiteral("Return"));
+        EXPECT_EQ(captions(tiles()), groups);
+    }
 }
 
 TEST_F(EmailTest, SearchWordsShowOnceAndOpenTheirEmails) {
