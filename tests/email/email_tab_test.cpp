@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
 using namespace linkvale;
@@ -508,6 +509,42 @@ TEST_F(EmailTest, TheRangeWindowNarrowsTheTabToItsDaysAndKindsAndStaysOpen) {
     EXPECT_EQ(tiles().count(), 0);
     chooseSort(QStringLiteral("Sort by Subject"));
     EXPECT_EQ(tiles().count(), 4);
+}
+
+TEST_F(EmailTest, TheRangeWindowOpensBesideTheMainWindowOnItsScreen) {
+    writeEmails({});
+    startEmail();
+    QWidget& main = program->window.widget();
+    TEMailRng1& window = program->emailRoom->rangeWindow();
+    const QRect screen = main.screen()->availableGeometry();
+    window.adjustSize();
+    const int free = screen.width() - window.width() - 40;
+    const struct {
+        const char* name;
+        QRect main;
+        bool roomBeside;
+    } cases[] = {
+        {"room on the right", QRect(screen.left(), screen.top() + 30, free, 300), true},
+        {"at the screen's right edge",
+         QRect(screen.right() + 1 - free, screen.top() + 30, free, 300), true},
+        {"filling the screen", screen, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        main.setGeometry(c.main);
+        main.show();
+        chooseSort(QStringLiteral("Set Ranges for EMail"));
+        ASSERT_TRUE(window.isVisible());
+        const QRect frame = window.frameGeometry();
+        EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y();
+        EXPECT_EQ(frame.intersects(main.frameGeometry()), !c.roomBeside);
+        EXPECT_EQ(frame.top(), std::max(main.frameGeometry().top(), screen.top()));
+        // Without room beside, it covers the side away from the tiles.
+        if (!c.roomBeside) {
+            EXPECT_EQ(frame.right(), screen.right());
+        }
+        window.CancelBtn->click();
+    }
 }
 
 TEST_F(EmailTest, DeletingInTheRangeViewKeepsTheRange) {
