@@ -36,12 +36,16 @@ QDateEdit* dateField(const char* name, const QString& accessibleName, QWidget* p
     field->setObjectName(QLatin1String(name));
     field->setAccessibleName(accessibleName);
     field->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    // The calendar below is the picker; the field is for typing, and the
+    // arrow keys still step the part chosen.
+    field->setButtonSymbols(QAbstractSpinBox::NoButtons);
     field->setToolTip(QStringLiteral("Type a day of any year, or pick one in the calendar"));
     return field;
 }
 
 // The field and the calendar show the same day, whichever the person used.
 void pairDay(QDateEdit* field, QCalendarWidget* calendar) {
+    field->setDate(calendar->selectedDate());
     QObject::connect(field, &QDateEdit::dateChanged, calendar,
                      [calendar](const QDate& day) { calendar->setSelectedDate(day); });
     QObject::connect(calendar, &QCalendarWidget::selectionChanged, field,

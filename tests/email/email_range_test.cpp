@@ -212,6 +212,23 @@ TEST_F(RangeWindowTest, OffersTheRangeControls) {
     EXPECT_TRUE(globals.EMLRNG_FLG);
 }
 
+// Each date field shows its calendar's day from the first showing on, also
+// when that day is the one the calendar starts with.
+TEST(RangeWindowDays, EachDateFieldShowsItsCalendarsDay) {
+    for (const QDate& today : {QDate::currentDate(), feb(5)}) {
+        SCOPED_TRACE(today.toString(Qt::ISODate).toStdString());
+        Globals globals;
+        TEMailRng1 window(globals);
+        window.today = [today] { return today; };
+        window.show();
+        for (const char* name : {"FromDate", "ToDate"}) {
+            const auto* field = window.findChild<QDateEdit*>(QLatin1String(name));
+            ASSERT_NE(field, nullptr) << name;
+            EXPECT_EQ(field->date(), today) << name;
+        }
+    }
+}
+
 // The calendars' own year button takes no keyboard focus: each calendar has
 // a date field beside it, on the Tab path, where a day of any year is typed.
 TEST_F(RangeWindowTest, ADayOfAnyYearIsTypedBesideEachCalendar) {
