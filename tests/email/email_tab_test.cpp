@@ -538,10 +538,12 @@ TEST_F(EmailTest, TheRangeWindowOpensBesideTheMainWindowOnItsScreen) {
         const QRect frame = window.frameGeometry();
         EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y();
         EXPECT_EQ(frame.intersects(main.frameGeometry()), !c.roomBeside);
-        EXPECT_EQ(frame.top(), std::max(main.frameGeometry().top(), screen.top()));
-        // Without room beside, it covers the side away from the tiles.
-        if (!c.roomBeside) {
-            EXPECT_EQ(frame.right(), screen.right());
+        // Without room beside, it covers the corner away from the tiles and
+        // the tool bars.
+        if (c.roomBeside) {
+            EXPECT_EQ(frame.top(), main.frameGeometry().top());
+        } else {
+            EXPECT_EQ(frame.bottomRight(), screen.bottomRight());
         }
         window.CancelBtn->click();
     }
