@@ -67,8 +67,7 @@ qint64 EmailIntake::AddEMailUrl(const QString& address) {
         if (emails_.isNull(QStringLiteral("MsgDate")))
             set("MsgDate", now.date());
         set("Message", kMessagePrompt);
-        set("Group", rules_.SETCURGROUP);
-        set("Priority", rules_.SETCURPRIORITY);
+        RecordRules::setDefaultGroupAndPriority(emails_, rules_);
         set("IconPath", QString());
         set("DateCreated", FlopDate(now));
         set("LastUpdated", now);

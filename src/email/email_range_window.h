@@ -9,6 +9,7 @@
 
 class QCalendarWidget;
 class QCheckBox;
+class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,8 +19,9 @@ namespace linkvale {
 struct EmailRange;
 
 // "Select EMail Range for Display": narrows the Saved EMail tiles to a range
-// of message dates, kinds and from/to addresses. It stays open beside the
-// main window, and each OK applies the current choice again.
+// of message dates, kinds and from/to addresses. It opens beside the main
+// window, away from the tiles it narrows, stays open, and each OK applies
+// the current choice again.
 class TEMailRng1 : public QDialog {
     Q_OBJECT
 public:
@@ -27,6 +29,10 @@ public:
 
     QCalendarWidget* Calendar1;
     QCalendarWidget* Calendar2;
+    // The day of each calendar as a date field, where a day of any year is
+    // typed: the calendars' own year button takes no keyboard focus.
+    QDateEdit* FromDate;
+    QDateEdit* ToDate;
     QLineEdit* Edit1;
     QLineEdit* Edit2;
     QCheckBox* CHKRECVD;
@@ -65,6 +71,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Beside the main window on its screen, where the window has the room.
+    void placeBesideMainWindow();
     EmailRange chosenRange() const;
     void showRangeNote();
 

@@ -6,6 +6,7 @@
 #include "store/date_key.h"
 #include "store/filter_expression.h"
 #include "store/record_folder.h"
+#include "store/record_rules.h"
 #include "store/table_error.h"
 #include "tiles/choice_boxes.h"
 #include "tiles/editing_panel.h"
@@ -168,8 +169,10 @@ void EmailTab::attach(Tables& tables, MainWindowState& state, const Globals& glo
     editing.iconPosts = true;
     editor = new RecordEditor(emails, prompter, editing, this);
     editor->afterAppend = [this, &emails] {
-        // A new e-mail is dated today and goes into the folder shown.
+        // A new e-mail is dated today, takes the default group and priority
+        // as a new bookmark does, and goes into the folder shown.
         const QDateTime now = state_->records.now();
+        RecordRules::setDefaultGroupAndPriority(emails, state_->records);
         emails.setField(QStringLiteral("DateCreated"), FlopDate(now));
         emails.setField(QStringLiteral("MsgDate"), now.date());
         emails.setField(QStringLiteral("SentReceived"), chosenKind_);

@@ -8,6 +8,7 @@
 #include "tiles/tile_adding.h"
 
 #include <QMenu>
+#include <QSet>
 #include <QToolButton>
 
 namespace linkvale {
@@ -261,21 +262,12 @@ void EmailTiles::LoadTileList5EMails() {
 
 void EmailTiles::LoadEMailGroupTiles() {
     DETAIL_FLG = false;
-    Table& emails = tables_.ClientDataSet6;
     {
         TileListUpdate update(list_);
         list_.clear();
         if (!CURPARENT_FLDR5.isEmpty())
             addReturn();
-        if (emails.isOpen()) {
-            const KeptRecord kept = keep();
-            emails.setFilter(QString());
-            const int group = emails.fieldIndex(QStringLiteral("Group"));
-            const QString picture = pictureOf(QStringLiteral("Group2"));
-            emails.forEachRecord([&](const Table::RecordView& email) {
-                AddTile(list_, TileListKind::Email, false, QString(), email.text(group), picture);
-            });
-        }
+        addValueTiles(QStringLiteral("Group"), pictureOf(QStringLiteral("Group2")));
     }
     list_.showFirstPage();
 }
@@ -294,22 +286,26 @@ void EmailTiles::LoadEMailSearchTiles() {
     TileListUpdate update(list_);
     list_.clear();
     addReturn();
+    addValueTiles(state_.EML_INDEX == QLatin1String("S2") ? QStringLiteral("Search2")
+                                                          : QStringLiteral("Search1"),
+                  pictureOf(QStringLiteral("Find2")));
+}
+
+void EmailTiles::addValueTiles(const QString& field, const QString& picture) {
     Table& emails = tables_.ClientDataSet6;
     if (!emails.isOpen())
         return;
     const KeptRecord kept = keep();
     emails.setFilter(QString());
-    const int word =
-        emails.fieldIndex(state_.EML_INDEX == QLatin1String("S2") ? QStringLiteral("Search2")
-                                                                  : QStringLiteral("Search1"));
-    const QString picture = pictureOf(QStringLiteral("Find2"));
-    QString last = QStringLiteral("#@#");
+    const int column = emails.fieldIndex(field);
+    // Each value once, in the table's order: a tile opens all its e-mails.
+    QSet<QString> shown;
     emails.forEachRecord([&](const Table::RecordView& email) {
-        const QString value = email.text(word);
-        if (value.isEmpty() || value == last)
+        const QString value = email.text(column);
+        if (value.isEmpty() || shown.contains(value))
             return;
+        shown.insert(value);
         AddTile(list_, TileListKind::Email, false, QString(), value, picture);
-        last = value;
     });
 }
 

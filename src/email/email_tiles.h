@@ -75,6 +75,9 @@ private:
     void addReturn();
     // The e-mails whose `field` equals the tile opened, under a Return tile.
     void openChosenValue(const QString& field);
+    // One tile for each value an e-mail holds in `field` (blanks left out),
+    // each opening the e-mails of that value.
+    void addValueTiles(const QString& field, const QString& picture);
     // The tiles at the top of the view mode.
     void loadTopOfMode();
     QString pictureOf(const QString& name) const { return pictureFile(state_, name); }

@@ -21,17 +21,20 @@ QDateTime recentLocalTime() {
 
 namespace linkvale::RecordRules {
 
+void setDefaultGroupAndPriority(Table& table, const RecordRuleState& state) {
+    table.setField(QStringLiteral("Group"), state.SETCURGROUP);
+    table.setField(QStringLiteral("Priority"), state.SETCURPRIORITY);
+}
+
 void ClientDataSet3NewRecord(Table& passwords, const RecordRuleState& state) {
-    passwords.setField(QStringLiteral("Group"), state.SETCURGROUP);
-    passwords.setField(QStringLiteral("Priority"), state.SETCURPRIORITY);
+    setDefaultGroupAndPriority(passwords, state);
     passwords.setField(QStringLiteral("DateCreated"), FlopDate(state.now()));
 }
 
 void ClientDataSet4NewRecord(Table& lists, const RecordRuleState& state) {
     lists.setField(QStringLiteral("ListName"), QStringLiteral("New List 1"));
     lists.setField(QStringLiteral("ListDescription"), QStringLiteral("New List 1 Description"));
-    lists.setField(QStringLiteral("Group"), state.SETCURGROUP);
-    lists.setField(QStringLiteral("Priority"), state.SETCURPRIORITY);
+    setDefaultGroupAndPriority(lists, state);
     // The leading blank matches the entries of the time and duration choices.
     lists.setField(QStringLiteral("StartTime"), QStringLiteral(" 8:00 AM"));
     lists.setField(QStringLiteral("RunTime"), QStringLiteral(" 1 Minute"));

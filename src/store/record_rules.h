@@ -46,6 +46,10 @@ private:
 // refills after a list or group is stored) are handed in by their owners.
 namespace RecordRules {
 
+// Every new record that carries a group and a priority starts with the
+// person's defaults (the options may change them).
+void setDefaultGroupAndPriority(Table& table, const RecordRuleState& state);
+
 // Passwords.cds: a new record gets the default group and priority and a date key.
 void ClientDataSet3NewRecord(Table& passwords, const RecordRuleState& state);
 // Lists.cds: a new list gets its placeholder texts, defaults and a date key.

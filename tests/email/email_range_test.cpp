@@ -2,11 +2,13 @@
 #include "email/email_range_window.h"
 #include "store/table.h"
 #include "store/table_definitions.h"
+#include "user_input.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -141,6 +143,15 @@ QString captionOf(const QWidget& window, const QWidget* control) {
     return QString();
 }
 
+// Whether Tab, pressed often enough, reaches the control.
+bool onTabPath(QWidget& window, const QWidget* control) {
+    for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain())
+        if (w == control)
+            return w->isVisibleTo(&window) && w->isEnabled() &&
+                   (w->focusPolicy() & Qt::TabFocus) != 0;
+    return false;
+}
+
 void pressKey(QWidget* target, Qt::Key key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &press);
@@ -201,14 +212,59 @@ TEST_F(RangeWindowTest, OffersTheRangeControls) {
     EXPECT_TRUE(globals.EMLRNG_FLG);
 }
 
-TEST_F(RangeWindowTest, OpensAtTheMainWindowsCorner) {
-    QWidget main;
-    main.setGeometry(130, 90, 800, 600);
-    main.show();
-    TEMailRng1 beside(globals, &main);
-    beside.show();
-    EXPECT_EQ(beside.pos(), main.pos());
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+// Each date field shows its calendar's day from the first showing on, also
+// when that day is the one the calendar starts with.
+TEST(RangeWindowDays, EachDateFieldShowsItsCalendarsDay) {
+    for (const QDate& today : {QDate::currentDate(), feb(5)}) {
+        SCOPED_TRACE(today.toString(Qt::ISODate).toStdString());
+        Globals globals;
+        TEMailRng1 window(globals);
+        window.today = [today] { return today; };
+        window.show();
+        for (const char* name : {"FromDate", "ToDate"}) {
+            const auto* field = window.findChild<QDateEdit*>(QLatin1String(name));
+            ASSERT_NE(field, nullptr) << name;
+            EXPECT_EQ(field->date(), today) << name;
+        }
+    }
+}
+
+// The calendars' own year button takes no keyboard focus: each calendar has
+// a date field beside it, on the Tab path, where a day of any year is typed.
+TEST_F(RangeWindowTest, ADayOfAnyYearIsTypedBesideEachCalendar) {
+    window.show();
+    const struct {
+        const char* field;
+        QCalendarWidget* calendar;
+        QDate typed;
+    } cases[] = {
+        {"FromDate", window.Calendar1, QDate(2019, 3, 7)},
+        {"ToDate", window.Calendar2, QDate(2031, 12, 30)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        auto* field = window.findChild<QDateEdit*>(QLatin1String(c.field));
+        ASSERT_NE(field, nullptr);
+        EXPECT_TRUE(onTabPath(window, field));
+        EXPECT_EQ(field->date(), feb(5));
+        // Reached with Tab, the field waits with its first part chosen.
+        window.activateWindow();
+        field->setFocus(Qt::TabFocusReason);
+        QFocusEvent reached(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(field, &reached);
+        // Each part moves on to the next once typed in full.
+        linkvale::testing::typeKeys(field, c.typed.toString(QStringLiteral("yyyyMMdd")));
+        EXPECT_EQ(field->date(), c.typed);
+        EXPECT_EQ(c.calendar->selectedDate(), c.typed);
+        EXPECT_EQ(c.calendar->yearShown(), c.typed.year());
+        // A day picked in the calendar shows in the field.
+        c.calendar->setSelectedDate(c.typed.addDays(-1));
+        EXPECT_EQ(field->date(), c.typed.addDays(-1));
+        c.calendar->setSelectedDate(c.typed);
+    }
+    window.OKBtn->click();
+    EXPECT_EQ(window.WKFRDATE, QStringLiteral("20190307000"));
+    EXPECT_EQ(window.WKTODATE, QStringLiteral("20311230000"));
 }
 
 TEST_F(RangeWindowTest, EachOkAppliesTheRangeAgainAndStaysOpen) {

@@ -1,4 +1,5 @@
 #include "email_fixture.h"
+#include "store/standard_values.h"
 #include "tiles/editing_panel.h"
 #include "tiles/field_binding.h"
 
@@ -9,6 +10,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
 using namespace linkvale;
@@ -312,27 +314,41 @@ TEST_F(EmailTest, TheDateOrderShowsDatesAndTheOtherOrdersSubjects) {
                                       QStringLiteral("Third")}));
 }
 
-TEST_F(EmailTest, EachEmailOfAGroupGivesAGroupTileAndEachOpensTheGroup) {
+TEST_F(EmailTest, EachGroupShowsOnceAndOpensItsEmails) {
     writeEmails({{"n1@example.com", "N1", QDate(2024, 2, 1), "R", "News"},
                  {"t1@example.com", "T1", QDate(2024, 2, 2), "R", "Travel"},
                  {"n2@example.com", "N2", QDate(2024, 2, 3), "R", "News"},
-                 {"n3@example.com", "N3", QDate(2024, 2, 4), "R", "News"}});
+                 {"bare@example.com", "B", QDate(2024, 2, 4), "R", ""},
+                 {"n3@example.com", "N3", QDate(2024, 2, 5), "R", "News"}});
     startEmail();
+    const QStringList groups{QStringLiteral("News"), QStringLiteral("Travel")};
+    // Whichever e-mail is current, each group shows once.
+    show(QStringLiteral("n2@example.com"));
     chooseSort(QStringLiteral("Sort by Group"));
-    EXPECT_EQ(captions(tiles()), (QStringList{QStringLiteral("News"), QStringLiteral("News"),
-                                              QStringLiteral("News"), QStringLiteral("Travel")}));
-    click(tiles(), QStringLiteral("News"));
-    QStringList shown = captions(tiles());
-    ASSERT_FALSE(shown.isEmpty());
-    EXPECT_EQ(shown.takeFirst(), QStringLiteral("Return"));
-    shown.sort();
-    EXPECT_EQ(shown,
-              (QStringList{QStringLiteral("n1@example.com"), QStringLiteral("n2@example.com"),
-                           QStringLiteral("n3@example.com")}));
-    // The group view leaves the table unfiltered.
-    EXPECT_EQ(emails().recordCount(), 4);
-    click(tiles(), QStringLiteral("Return"));
-    EXPECT_EQ(captions(tiles()).size(), 4);
+    EXPECT_EQ(captions(tiles()), groups);
+    EXPECT_EQ(emails().text(QStringLiteral("FrmAddr")), QStringLiteral("n2@example.com"));
+    const struct {
+        QString group;
+        QStringList emails;
+    } cases[] = {
+        {QStringLiteral("News"),
+         {QStringLiteral("n1@example.com"), QStringLiteral("n2@example.com"),
+          QStringLiteral("n3@example.com")}},
+        {QStringLiteral("Travel"), {QStringLiteral("t1@example.com")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.group.toStdString());
+        click(tiles(), c.group);
+        QStringList shown = captions(tiles());
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.takeFirst(), QStringLiteral("Return"));
+        shown.sort();
+        EXPECT_EQ(shown, c.emails);
+        // The group view leaves the table unfiltered.
+        EXPECT_EQ(emails().recordCount(), 5);
+        click(tiles(), QStringLiteral("Return"));
+        EXPECT_EQ(captions(tiles()), groups);
+    }
 }
 
 TEST_F(EmailTest, SearchWordsShowOnceAndOpenTheirEmails) {
@@ -495,6 +511,44 @@ TEST_F(EmailTest, TheRangeWindowNarrowsTheTabToItsDaysAndKindsAndStaysOpen) {
     EXPECT_EQ(tiles().count(), 4);
 }
 
+TEST_F(EmailTest, TheRangeWindowOpensBesideTheMainWindowOnItsScreen) {
+    writeEmails({});
+    startEmail();
+    QWidget& main = program->window.widget();
+    TEMailRng1& window = program->emailRoom->rangeWindow();
+    const QRect screen = main.screen()->availableGeometry();
+    window.adjustSize();
+    const int free = screen.width() - window.width() - 40;
+    const struct {
+        const char* name;
+        QRect main;
+        bool roomBeside;
+    } cases[] = {
+        {"room on the right", QRect(screen.left(), screen.top() + 30, free, 300), true},
+        {"at the screen's right edge",
+         QRect(screen.right() + 1 - free, screen.top() + 30, free, 300), true},
+        {"filling the screen", screen, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        main.setGeometry(c.main);
+        main.show();
+        chooseSort(QStringLiteral("Set Ranges for EMail"));
+        ASSERT_TRUE(window.isVisible());
+        const QRect frame = window.frameGeometry();
+        EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y();
+        EXPECT_EQ(frame.intersects(main.frameGeometry()), !c.roomBeside);
+        // Without room beside, it covers the corner away from the tiles and
+        // the tool bars.
+        if (c.roomBeside) {
+            EXPECT_EQ(frame.top(), main.frameGeometry().top());
+        } else {
+            EXPECT_EQ(frame.bottomRight(), screen.bottomRight());
+        }
+        window.CancelBtn->click();
+    }
+}
+
 TEST_F(EmailTest, DeletingInTheRangeViewKeepsTheRange) {
     writeEmails({{"a@example.com", "A", QDate(2024, 2, 5)},
                  {"b@example.com", "B", QDate(2024, 2, 5)},
@@ -538,6 +592,37 @@ TEST_F(EmailTest, AnEmailMadeWithAddIsDatedTodayAndNamedByItsPage) {
 } // namespace
 
 namespace {
+
+TEST_F(EmailTest, AnEmailMadeWithAddTakesTheDefaultGroupAndPriority) {
+    const struct {
+        const char* name;
+        QString group;
+        QString priority;
+    } defaults[] = {
+        {"the program's defaults", defaultGroup(), defaultPriority()},
+        {"the person's own defaults", QStringLiteral("Travel"), PRIORITY_ARR().at(1)},
+    };
+    for (const auto& d : defaults) {
+        SCOPED_TRACE(d.name);
+        program.reset(); // the last run's user lets go of the files
+        writeTable("Group.cds", TableDefinitions::groups(),
+                   {{{"GroupName", defaultGroup()}}, {{"GroupName", QStringLiteral("Travel")}}});
+        writeEmails({});
+        startEmail();
+        state().records.SETCURGROUP = d.group;
+        state().records.SETCURPRIORITY = d.priority;
+        tab().TEAddBtn->click();
+        ASSERT_EQ(emails().state(), Table::State::Inserting);
+        // The boxes show what the Save will store.
+        EXPECT_EQ(tab().CMBGROUP4->currentText(), d.group);
+        EXPECT_EQ(tab().CMBPRIORTY4->currentText(), d.priority);
+        type(tab().Edit20, kMessagePage);
+        tab().TESaveBtn->click();
+        ASSERT_EQ(emails().state(), Table::State::Browsing);
+        EXPECT_EQ(emails().text(QStringLiteral("Group")), d.group);
+        EXPECT_EQ(emails().text(QStringLiteral("Priority")), d.priority);
+    }
+}
 
 TEST_F(EmailTest, TheFolderChooserFollowsTheEmailShownAndAChoiceInItFilesTheEmailOnSave) {
     writeFolders({{"", "Work", "E"}, {"", "Home", "D"}});
