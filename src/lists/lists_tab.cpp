@@ -10,7 +10,6 @@
 #include "tiles/editing_panel.h"
 #include "tiles/field_binding.h"
 #include "tiles/layout_rules.h"
-#include "tiles/program_icons.h"
 #include "tiles/record_editor.h"
 
 #include <QCheckBox>
@@ -324,11 +323,15 @@ void ListsTab::showRunPicture(const QString& picture) {
     auto known = runPictures_.constFind(picture);
     if (known == runPictures_.constEnd()) {
         const QString file = state_ != nullptr ? state_->BMP_PATH + picture : QString();
-        const QIcon icon = QFileInfo::exists(file) ? QIcon(QPixmap(file)) : QIcon();
-        known = runPictures_.insert(
-            picture, !icon.isNull() ? icon : programIcon(QStringLiteral("list-run")));
+        known =
+            runPictures_.insert(picture, QFileInfo::exists(file) ? QIcon(QPixmap(file)) : QIcon());
     }
-    TLRunBtn->setIcon(*known);
+    // The picture from the file is the button's own, kept whatever style is
+    // worn; without one the bar's drawing stands in, in the style's colours.
+    if (!known->isNull())
+        toolBar()->showOwnPicture(TLRunBtn, *known);
+    else
+        toolBar()->showDrawnPicture(TLRunBtn, QStringLiteral("list-run"));
     TLRunBtn->setProperty("picture", picture);
     TLRunBtn->repaint();
 }
