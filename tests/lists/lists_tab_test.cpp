@@ -56,6 +56,33 @@ TEST_F(ListsTabTest, DroppedPagesShowAsShortNamesAndAClickOpensTheWholeAddress) 
     EXPECT_EQ(stored.countWhere(QStringLiteral("[ListName] = 'Travel'")), 2);
 }
 
+TEST_F(ListsTabTest, PagesWhoseShortNamesAgreeShowTilesThatTellThemApart) {
+    writeLists({{"Mail"}});
+    startLists();
+    const QStringList addresses{QStringLiteral("https://mail.example.com/msg/1001"),
+                                QStringLiteral("https://mail.example.com/msg/1002"),
+                                QStringLiteral("http://www.example.com/")};
+    QMimeData dragged;
+    dragged.setData(QStringLiteral("text/uri-list"), (addresses.join("\r\n") + "\r\n").toUtf8());
+    dropOn(tab().ListBox1, dragged);
+    ASSERT_EQ(pageTable().countWhere(QStringLiteral("[URLName] = 'mail.example.com/msg/100'")), 2)
+        << "the stored names agree";
+
+    click(tiles(), QStringLiteral("Mail"));
+    ASSERT_EQ(captions(tiles()),
+              (QStringList{QStringLiteral("Return"), QStringLiteral("mail.example.com/\u2026/1001"),
+                           QStringLiteral("mail.example.com/\u2026/1002"),
+                           QStringLiteral("example.com")}));
+    for (int tile = 1; tile <= 3; ++tile) {
+        EXPECT_EQ(tiles().tile(tile).detail, addresses[tile - 1]);
+        EXPECT_TRUE(tiles().toolTipText(tile).contains(addresses[tile - 1]))
+            << "the whole address rests under the pointer: " << tile;
+    }
+    state().RUNBRWSR_FLG = true;
+    click(tiles(), QStringLiteral("mail.example.com/\u2026/1002"));
+    EXPECT_EQ(opened(), QStringList{addresses[1]});
+}
+
 TEST_F(ListsTabTest, DroppedFilesBecomePagesAndEmptyAddressesNothing) {
     writeLists({{"Reading"}});
     startLists();
