@@ -97,6 +97,23 @@ TEST(ListMemberName, IsTheAddressAfterItsWwwOrSchemeWithoutItsLastLetter) {
             << c.address;
 }
 
+TEST(ListDeleteQuestion, NamesTheListAndThePagesThatGoWithIt) {
+    struct Case {
+        const char* name;
+        int pages;
+        const char* question;
+    };
+    const Case cases[] = {
+        {"Travel", 0, "Do You want to Delete the List: Travel? It has no Web Pages."},
+        {"Travel", 1, "Do You want to Delete the List: Travel and its 1 Web Page?"},
+        {"Bob's sites", 12, "Do You want to Delete the List: Bob's sites and its 12 Web Pages?"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(listDeleteQuestion(QString::fromUtf8(c.name), c.pages),
+                  QString::fromUtf8(c.question))
+            << c.pages;
+}
+
 TEST(PageCaptions, PagesSharingANameShowWhatTellsTheirAddressesApart) {
     struct Case {
         const char* what;
