@@ -51,19 +51,19 @@ QStringList telling(const QStringList& addresses) {
         longest = std::max(longest, shared.last().steps.size());
     }
     QStringList captions(addresses.size());
-    // A path is shortened only when a part of it can go.
-    for (qsizetype count = 1; count < longest; ++count) {
+    // The end comes first: a narrow tile cuts a long caption at its end.
+    for (qsizetype count = 1; count <= longest; ++count) {
         QHash<QString, int> ends;
         for (const BareAddress& address : std::as_const(shared))
             if (address.steps.size() >= count)
                 ++ends[lastSteps(address.steps, count)];
         for (qsizetype i = 0; i < shared.size(); ++i) {
             const BareAddress& own = shared[i];
-            if (!captions[i].isEmpty() || own.steps.size() <= count)
+            if (!captions[i].isEmpty() || own.steps.size() < count)
                 continue;
             const QString end = lastSteps(own.steps, count);
             if (ends.value(end) == 1)
-                captions[i] = own.host + QStringLiteral("/\u2026/") + end;
+                captions[i] = QStringLiteral("\u2026/") + end;
         }
     }
     QHash<QString, int> wholes;
@@ -71,7 +71,8 @@ QStringList telling(const QStringList& addresses) {
         ++wholes[address.whole];
     for (qsizetype i = 0; i < shared.size(); ++i)
         if (captions[i].isEmpty())
-            // Where only the scheme or "www." differs, they show.
+            // No end of the path tells them apart: the host does, or else the
+            // scheme or "www.".
             captions[i] = wholes.value(shared[i].whole) == 1 ? shared[i].whole : addresses[i];
     return captions;
 }

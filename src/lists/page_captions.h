@@ -13,10 +13,10 @@ struct PageCaptionSource {
 };
 
 // The captions of page tiles shown together. A page keeps its short name
-// unless another page shown shares it; those show their address without the
-// scheme and "www.": the host, "…" and the shortest end of the path that no
-// other of them ends in ("mail.example.com/…/1001"), or the whole of it where
-// only that tells them apart.
+// unless another page shown shares it; those show "…/" and the shortest end
+// of their address's path that no other of them ends in ("…/1001"), or,
+// where no end of the path tells them apart, the address without its scheme
+// and "www.", or else the whole address.
 QStringList pageCaptions(const QList<PageCaptionSource>& pages);
 
 } // namespace linkvale

@@ -70,16 +70,15 @@ TEST_F(ListsTabTest, PagesWhoseShortNamesAgreeShowTilesThatTellThemApart) {
 
     click(tiles(), QStringLiteral("Mail"));
     ASSERT_EQ(captions(tiles()),
-              (QStringList{QStringLiteral("Return"), QStringLiteral("mail.example.com/\u2026/1001"),
-                           QStringLiteral("mail.example.com/\u2026/1002"),
-                           QStringLiteral("example.com")}));
+              (QStringList{QStringLiteral("Return"), QStringLiteral("\u2026/1001"),
+                           QStringLiteral("\u2026/1002"), QStringLiteral("example.com")}));
     for (int tile = 1; tile <= 3; ++tile) {
         EXPECT_EQ(tiles().tile(tile).detail, addresses[tile - 1]);
         EXPECT_TRUE(tiles().toolTipText(tile).contains(addresses[tile - 1]))
             << "the whole address rests under the pointer: " << tile;
     }
     state().RUNBRWSR_FLG = true;
-    click(tiles(), QStringLiteral("mail.example.com/\u2026/1002"));
+    click(tiles(), QStringLiteral("\u2026/1002"));
     EXPECT_EQ(opened(), QStringList{addresses[1]});
 }
 
