@@ -1,12 +1,14 @@
 #include "app/style_sheet.h"
 #include "lists/lists_tab.h"
 #include "test_program.h"
+#include "tile_clicks.h"
 #include "user_table_files.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QToolBar>
@@ -26,8 +28,9 @@ QString shippedStyle(const char* name) {
 }
 
 // The whole program signed on as Samples, with the run pictures in its
-// picture folder, on the Lists tab.
-class RunPictureTest : public UserTableFilesTest {
+// picture folder and a list of mail pages beside a list without pages, on
+// the Lists tab.
+class ListsWindowTest : public UserTableFilesTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
@@ -37,6 +40,17 @@ protected:
                 QFile::copy(QStringLiteral(LINKVALE_SOURCE_DATA "/Bmps/") + QLatin1String(picture),
                             pictureFile(picture)))
                 << picture;
+        writeTable(
+            "Lists.cds", TableDefinitions::lists(),
+            {{{"ListName", QStringLiteral("Mail")}, {"ListDescription", QStringLiteral("m")}},
+             {{"ListName", QStringLiteral("Empty")}, {"ListDescription", QStringLiteral("e")}}});
+        writeTable("ListDetl.cds", TableDefinitions::listMembers(),
+                   {{{"ListName", QStringLiteral("Mail")},
+                     {"URLName", QStringLiteral("mail.example.com/msg/100")},
+                     {"URLLocation", QStringLiteral("https://mail.example.com/msg/1001")}},
+                    {{"ListName", QStringLiteral("Mail")},
+                     {"URLName", QStringLiteral("mail.example.com/msg/100")},
+                     {"URLLocation", QStringLiteral("https://mail.example.com/msg/1002")}}});
         program = std::make_unique<Program>(dir.path());
         program->script = {Typed{QStringLiteral("Samples"), QString()}};
         main().resize(1078, 645);
@@ -50,7 +64,8 @@ protected:
         qApp->setStyleSheet(QString());
     }
     TLinkvale1& main() { return program->main(); }
-    QToolButton& runButton() { return *main().TabItem4->TLRunBtn; }
+    ListsTab& lists() { return *main().TabItem4; }
+    QToolButton& runButton() { return *lists().TLRunBtn; }
     QString pictureFile(const char* name) const {
         return dir.filePath(QStringLiteral("Bmps/") + QLatin1String(name));
     }
@@ -68,7 +83,7 @@ protected:
     std::unique_ptr<Program> program;
 };
 
-TEST_F(RunPictureTest, TheRunButtonKeepsItsPictureThroughEveryStyleChange) {
+TEST_F(ListsWindowTest, TheRunButtonKeepsItsPictureThroughEveryStyleChange) {
     ASSERT_FALSE(picture("VCRPlay.Bmp").isNull());
     EXPECT_TRUE(shown() == picture("VCRPlay.Bmp")) << "before any style";
 
@@ -90,7 +105,7 @@ TEST_F(RunPictureTest, TheRunButtonKeepsItsPictureThroughEveryStyleChange) {
     EXPECT_TRUE(shown() == picture("VCRPlay.Bmp"));
 }
 
-TEST_F(RunPictureTest, WithoutItsPictureFileTheRunButtonShowsTheDrawingInTheStylesInk) {
+TEST_F(ListsWindowTest, WithoutItsPictureFileTheRunButtonShowsTheDrawingInTheStylesInk) {
     // The drawing the bar would give a button of the program's own.
     QToolBar& bar = *main().TabItem4->toolBar();
     auto* drawn = new QToolButton(&bar);
@@ -105,6 +120,25 @@ TEST_F(RunPictureTest, WithoutItsPictureFileTheRunButtonShowsTheDrawingInTheStyl
             bar.property("pictureAccent").value<QColor>(), bar.iconSize()));
         EXPECT_TRUE(shown() == drawn->icon().pixmap(bar.iconSize()).toImage()) << style;
     }
+}
+
+TEST_F(ListsWindowTest, AListWithoutPagesIsDeletedFromTheNameBoxAndPagesAreToldApart) {
+    TileList& tiles = *lists().tileList();
+    click(tiles, QStringLiteral("Mail"));
+    EXPECT_EQ(captions(tiles), (QStringList{QStringLiteral("Return"), QStringLiteral("\u2026/1001"),
+                                            QStringLiteral("\u2026/1002")}));
+    click(tiles, QStringLiteral("Return"));
+    click(tiles, QStringLiteral("Empty"));
+    ASSERT_EQ(lists().Edit29->text(), QStringLiteral("Empty"));
+    ASSERT_EQ(main().state().FOCUSEDCONTROL, QStringLiteral("Edit29"));
+    program->prompter.answers = {true};
+    lists().TLDelBtn->click();
+    EXPECT_EQ(
+        program->prompter.defaultNo,
+        QStringList{QStringLiteral("Do You want to Delete the List: Empty? It has no Web Pages.")});
+    EXPECT_EQ(captions(tiles), QStringList{QStringLiteral("Mail")});
+    EXPECT_EQ(lists().Edit29->text(), QStringLiteral("Mail"));
+    EXPECT_TRUE(program->prompter.errors.isEmpty());
 }
 
 } // namespace
