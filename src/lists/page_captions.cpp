@@ -1,6 +1,7 @@
 #include "lists/page_captions.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -81,10 +82,14 @@ QStringList telling(const QStringList& addresses) {
 
 QStringList pageCaptions(const QList<PageCaptionSource>& pages) {
     QHash<QString, QStringList> addressesByName; // each address once, in order
+    QSet<QString> seen;                          // name and address
     for (const PageCaptionSource& page : pages) {
-        QStringList& addresses = addressesByName[page.name];
-        if (!addresses.contains(page.address.trimmed()))
-            addresses.append(page.address.trimmed());
+        const QString address = page.address.trimmed();
+        const QString key = page.name + QChar(0) + address;
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        addressesByName[page.name].append(address);
     }
     QHash<QString, QHash<QString, QString>> told; // name, address: caption
     for (auto shared = addressesByName.cbegin(); shared != addressesByName.cend(); ++shared) {
