@@ -279,6 +279,9 @@ void ListsTab::TLDelBtnClick() {
                                               "the URLs on the List below first."));
         else if (QListWidgetItem* entry = ListBox1->currentItem())
             deletePage(*entry);
+        else
+            prompter_->warning(QStringLiteral("Click the Web Page to Delete in the List below, "
+                                              "then click Delete."));
         return;
     }
     // A list without pages goes, whichever field was used last.

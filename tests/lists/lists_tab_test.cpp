@@ -144,6 +144,15 @@ TEST_F(ListsTabTest, DeleteRemovesAPageOrAnEmptyListAsTheFieldUsedLastSays) {
                                          "List. Please Delete the URLs on the List below first.")});
     EXPECT_TRUE(prompter().questions.isEmpty());
 
+    // The page box used last, but none of its pages chosen: Delete says how.
+    state().FOCUSEDCONTROL = QStringLiteral("ListBox1");
+    ASSERT_EQ(tab().ListBox1->currentItem(), nullptr);
+    tab().TLDelBtn->click();
+    EXPECT_EQ(prompter().warnings.last(),
+              QStringLiteral("Click the Web Page to Delete in the List below, then click Delete."));
+    EXPECT_TRUE(prompter().questions.isEmpty());
+    EXPECT_EQ(pageBox(tab()).size(), 2);
+
     // A page clicked, then Delete: that page of this list only.
     clickPage(*tab().ListBox1, QStringLiteral("https://a.example/"));
     EXPECT_EQ(state().FOCUSEDCONTROL, QStringLiteral("ListBox1"));
