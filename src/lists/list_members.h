@@ -19,8 +19,16 @@ public:
     // Stores pages in a list under its name as shown, each named from its
     // address; the table is written once. Throws TableError.
     void add(const QString& listName, const QStringList& addresses);
-    // Deletes the page of that list with that address; false when there is none.
+    // Deletes the page of that list with that address; false when there is
+    // none. When the delete cannot be written the page stays, in the table as
+    // on screen, and the TableError reaches the caller.
     bool remove(const QString& listName, const QString& address);
+    // The pages stored under that name, text for text: the pages of the list.
+    int countOf(const QString& listName) const;
+    // Deletes every page stored under that name; the table is written once.
+    // When that fails the table goes back to what its file holds and the
+    // TableError reaches the caller.
+    void removeAllOf(const QString& listName);
 
 private:
     Table& members_;

@@ -92,6 +92,14 @@ QString listMemberName(const QString& address) {
     return nameFromAddress(address);
 }
 
+QString listDeleteQuestion(const QString& listName, int pages) {
+    const QString asked = QStringLiteral("Do You want to Delete the List: ") + listName;
+    if (pages <= 0)
+        return asked + QStringLiteral("? It has no Web Pages.");
+    return asked + (pages == 1 ? QStringLiteral(" and its 1 Web Page?")
+                               : QStringLiteral(" and its %1 Web Pages?").arg(pages));
+}
+
 QString skippedPageText(const QString& url, PageOutcome outcome) {
     constexpr qsizetype kLongest = 100;
     QString address = url.trimmed();

@@ -35,6 +35,10 @@ QString slotText(QTime time);
 // The short name of a page added to a list, from its address.
 QString listMemberName(const QString& address);
 
+// The question before a list is deleted: its name and the pages that go
+// with it ("Do You want to Delete the List: Travel? It has no Web Pages.").
+QString listDeleteQuestion(const QString& listName, int pages);
+
 // Names for the status line and questions, joined by commas; past the first
 // few only their count is given ("A, B, C, D, E and 3 more"), so that two
 // thousand lists do not make a line nobody can read.

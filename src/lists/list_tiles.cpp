@@ -1,5 +1,6 @@
 #include "lists/list_tiles.h"
 
+#include "lists/page_captions.h"
 #include "store/filter_expression.h"
 #include "tiles/kept_record.h"
 #include "tiles/tile_adding.h"
@@ -122,17 +123,22 @@ void ListTiles::LoadListMemberTiles() {
         const int listName = lists.fieldIndex(kListName);
         const int pageName = members.fieldIndex(QStringLiteral("URLName"));
         const int address = members.fieldIndex(QStringLiteral("URLLocation"));
-        const QString pagePicture = globals_.ICONURL_FILE;
+        QList<PageCaptionSource> pages;
         lists.forEachRecord([&](const Table::RecordView& list) {
             members.setFilter(equalsFilter(kListName, list.text(listName).trimmed()));
             members.forEachRecord([&](const Table::RecordView& member) {
                 const QVariant name = member.field(pageName);
                 if (name.isValid())
-                    AddTile(list_, TileListKind::Lists, true, name.toString(), member.text(address),
-                            pagePicture);
+                    pages.append({name.toString(), member.text(address)});
             });
         });
         members.setFilter(QString());
+        // Pages shown together whose short names agree are told apart by
+        // their addresses.
+        const QStringList captions = pageCaptions(pages);
+        const QString pagePicture = globals_.ICONURL_FILE;
+        for (qsizetype i = 0; i < pages.size(); ++i)
+            AddTile(list_, TileListKind::Lists, true, captions[i], pages[i].address, pagePicture);
     }
     list_.showFirstPage();
 }

@@ -10,7 +10,6 @@
 #include "tiles/editing_panel.h"
 #include "tiles/field_binding.h"
 #include "tiles/layout_rules.h"
-#include "tiles/program_icons.h"
 #include "tiles/record_editor.h"
 
 #include <QCheckBox>
@@ -271,38 +270,55 @@ void ListsTab::TLDelBtnClick() {
     if (tables_ == nullptr || !tables_->ClientDataSet4.isOpen())
         return;
     const Table& lists = tables_->ClientDataSet4;
-    const bool hasList = lists.hasCurrentRecord();
-    const QString listName = hasList ? lists.text(QStringLiteral("ListName")) : QString();
-    if (state_->FOCUSEDCONTROL == QLatin1String("ListBox1")) {
-        QListWidgetItem* entry = ListBox1->currentItem();
-        if (ListBox1->count() > 0 && entry != nullptr) {
-            const QString address = entry->text();
-            if (!prompter_->questionDefaultNo(QStringLiteral("Do You want to Delete URL: ") +
-                                              address + QStringLiteral("?")))
-                return;
-            try {
-                if (members_->remove(memberBoxList_, address)) {
-                    delete ListBox1->takeItem(ListBox1->row(entry));
-                    tiles->reloadShownPages();
-                }
-            } catch (const TableError& e) {
-                prompter_->error(e.message());
-            }
-        } else if (ListBox1->count() == 0 && hasList) {
-            if (prompter_->questionDefaultNo(QStringLiteral("Do You want to Delete URL: ") +
-                                             listName + QStringLiteral("?")))
-                deleteCurrentList();
-        }
+    const QString listName =
+        lists.hasCurrentRecord() ? lists.text(QStringLiteral("ListName")) : QString();
+    if (ListBox1->count() > 0) {
+        if (state_->FOCUSEDCONTROL != QLatin1String("ListBox1"))
+            prompter_->warning(QStringLiteral("You Cannot Delete ") + listName +
+                               QStringLiteral(" since URLs are attached to List. Please Delete "
+                                              "the URLs on the List below first."));
+        else if (QListWidgetItem* entry = ListBox1->currentItem())
+            deletePage(*entry);
+        else
+            prompter_->warning(QStringLiteral("Click the Web Page to Delete in the List below, "
+                                              "then click Delete."));
         return;
     }
-    if (ListBox1->count() > 0)
-        prompter_->warning(QStringLiteral("You Cannot Delete ") + listName +
-                           QStringLiteral(" since URLs are attached to List. Please Delete the "
-                                          "URLs on the List below first."));
+    // A list without pages goes, whichever field was used last.
+    if (lists.hasCurrentRecord() &&
+        prompter_->questionDefaultNo(listDeleteQuestion(listName, members_->countOf(listName))))
+        deleteCurrentList(listName);
 }
 
-void ListsTab::deleteCurrentList() {
+void ListsTab::deletePage(QListWidgetItem& entry) {
+    const QString address = entry.text();
+    if (!prompter_->questionDefaultNo(QStringLiteral("Do You want to Delete URL: ") + address +
+                                      QStringLiteral("?")))
+        return;
+    try {
+        if (!members_->remove(memberBoxList_, address))
+            return;
+    } catch (const TableError& e) {
+        prompter_->error(e.message()); // the page stays, on screen as stored
+        return;
+    }
+    delete ListBox1->takeItem(ListBox1->row(&entry));
+    try {
+        tiles->reloadShownPages();
+    } catch (const TableError& e) {
+        prompter_->error(e.message());
+    }
+}
+
+void ListsTab::deleteCurrentList(const QString& listName) {
     Table& lists = tables_->ClientDataSet4;
+    try {
+        // Pages stored under the name that the page box does not show.
+        members_->removeAllOf(listName);
+    } catch (const TableError& e) {
+        prompter_->error(e.message()); // the list stays with its pages
+        return;
+    }
     QString failure;
     try {
         // A list never stored goes by being dropped.
@@ -324,11 +340,15 @@ void ListsTab::showRunPicture(const QString& picture) {
     auto known = runPictures_.constFind(picture);
     if (known == runPictures_.constEnd()) {
         const QString file = state_ != nullptr ? state_->BMP_PATH + picture : QString();
-        const QIcon icon = QFileInfo::exists(file) ? QIcon(QPixmap(file)) : QIcon();
-        known = runPictures_.insert(
-            picture, !icon.isNull() ? icon : programIcon(QStringLiteral("list-run")));
+        known =
+            runPictures_.insert(picture, QFileInfo::exists(file) ? QIcon(QPixmap(file)) : QIcon());
     }
-    TLRunBtn->setIcon(*known);
+    // The picture from the file is the button's own, kept whatever style is
+    // worn; without one the bar's drawing stands in, in the style's colours.
+    if (!known->isNull())
+        toolBar()->showOwnPicture(TLRunBtn, *known);
+    else
+        toolBar()->showDrawnPicture(TLRunBtn, QStringLiteral("list-run"));
     TLRunBtn->setProperty("picture", picture);
     TLRunBtn->repaint();
 }

@@ -18,6 +18,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPlainTextEdit;
 
 namespace linkvale {
@@ -103,7 +104,8 @@ protected:
 private:
     void buildToolBar();
     void buildPanel();
-    void deleteCurrentList();
+    void deletePage(QListWidgetItem& entry);
+    void deleteCurrentList(const QString& listName);
 
     PickLists& choices_;
     Tables* tables_ = nullptr;

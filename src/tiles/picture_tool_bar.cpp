@@ -59,6 +59,16 @@ QToolButton* PictureToolBar::addPictureButton(const QString& name, const QString
     return button;
 }
 
+void PictureToolBar::showOwnPicture(QToolButton* button, const QIcon& picture) {
+    button->setProperty(PictureProperty, QVariant());
+    button->setIcon(picture);
+}
+
+void PictureToolBar::showDrawnPicture(QToolButton* button, const QString& picture) {
+    button->setProperty(PictureProperty, picture);
+    button->setIcon(this->picture(picture));
+}
+
 void PictureToolBar::setPictureInk(const QColor& ink) {
     if (ink == ink_)
         return;

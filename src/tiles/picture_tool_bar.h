@@ -22,6 +22,12 @@ public:
 
     // A button on the bar showing the program's picture of that name.
     QToolButton* addPictureButton(const QString& name, const QString& picture, const QString& hint);
+    // Puts a picture of the caller's own (one read from a file) on a button of
+    // the bar; the style's colours leave it as it is.
+    void showOwnPicture(QToolButton* button, const QIcon& picture);
+    // Puts the program's picture of that name back on a button of the bar,
+    // drawn in the style's colours from now on.
+    void showDrawnPicture(QToolButton* button, const QString& picture);
 
     QColor pictureInk() const { return ink_; }
     QColor pictureAccent() const { return accent_; }

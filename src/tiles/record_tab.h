@@ -27,7 +27,7 @@ public:
     void reloadAfterOpening() override { emit openingFinished(); }
 
     TileList* tileList() const { return tiles_; }
-    QToolBar* toolBar() const { return toolBar_; }
+    PictureToolBar* toolBar() const { return toolBar_; }
     QSplitter* splitter() const { return splitter_; }
 
 signals:

@@ -1,4 +1,5 @@
 #include "lists/list_rules.h"
+#include "lists/page_captions.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,67 @@ TEST(ListMemberName, IsTheAddressAfterItsWwwOrSchemeWithoutItsLastLetter) {
     for (const Case& c : cases)
         EXPECT_EQ(listMemberName(QString::fromUtf8(c.address)), QString::fromUtf8(c.name))
             << c.address;
+}
+
+TEST(ListDeleteQuestion, NamesTheListAndThePagesThatGoWithIt) {
+    struct Case {
+        const char* name;
+        int pages;
+        const char* question;
+    };
+    const Case cases[] = {
+        {"Travel", 0, "Do You want to Delete the List: Travel? It has no Web Pages."},
+        {"Travel", 1, "Do You want to Delete the List: Travel and its 1 Web Page?"},
+        {"Bob's sites", 12, "Do You want to Delete the List: Bob's sites and its 12 Web Pages?"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(listDeleteQuestion(QString::fromUtf8(c.name), c.pages),
+                  QString::fromUtf8(c.question))
+            << c.pages;
+}
+
+TEST(PageCaptions, PagesSharingANameShowWhatTellsTheirAddressesApart) {
+    struct Case {
+        const char* what;
+        QList<PageCaptionSource> pages;
+        QStringList captions;
+    };
+    const Case cases[] = {
+        {"names of their own stay",
+         {{"example.com", "http://www.example.com/"},
+          {"news.example.org/today.htm", "https://news.example.org/today.html"}},
+         {"example.com", "news.example.org/today.htm"}},
+        {"the end that differs",
+         {{"mail.example.com/msg/100", "https://mail.example.com/msg/1001"},
+          {"example.com", "http://www.example.com/"},
+          {"mail.example.com/msg/100", "https://mail.example.com/msg/1002"},
+          {"mail.example.com/msg/100", "http://www.mail.example.com/msg/1003/"}},
+         {"\u2026/1001", "example.com", "\u2026/1002", "\u2026/1003"}},
+        {"as many steps of the end as differ",
+         {{"Inbox", "https://mail.example.com/u/0/inbox"},
+          {"Inbox", "https://mail.example.com/u/1/inbox"},
+          {"Inbox", "https://mail.example.com/inbox"}},
+         {"\u2026/0/inbox", "\u2026/1/inbox", "mail.example.com/inbox"}},
+        {"the whole path, or the host with it",
+         {{"a.example/x", "https://a.example/x1"},
+          {"a.example/x", "https://a.example/x2"},
+          {"Guide", "https://d.example/guide"},
+          {"Guide", "https://d.example/v2/guide"}},
+         {"\u2026/x1", "\u2026/x2", "d.example/guide", "\u2026/v2/guide"}},
+        {"only the scheme or www differs: the whole address",
+         {{"example.com", "http://example.com/"}, {"example.com", " https://www.example.com/ "}},
+         {"http://example.com/", "https://www.example.com/"}},
+        {"one page in two lists keeps its name",
+         {{"mail.example.com/msg/100", "https://mail.example.com/msg/1001"},
+          {"mail.example.com/msg/100", "https://mail.example.com/msg/1001"}},
+         {"mail.example.com/msg/100", "mail.example.com/msg/100"}},
+        {"local files",
+         {{"notes", "/home/ann/a/notes.html"}, {"notes", "/home/ann/b/notes.html"}},
+         {"\u2026/a/notes.html", "\u2026/b/notes.html"}},
+        {"no pages", {}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pageCaptions(c.pages), c.captions) << c.what;
 }
 
 } // namespace

@@ -56,6 +56,32 @@ TEST_F(ListsTabTest, DroppedPagesShowAsShortNamesAndAClickOpensTheWholeAddress) 
     EXPECT_EQ(stored.countWhere(QStringLiteral("[ListName] = 'Travel'")), 2);
 }
 
+TEST_F(ListsTabTest, PagesWhoseShortNamesAgreeShowTilesThatTellThemApart) {
+    writeLists({{"Mail"}});
+    startLists();
+    const QStringList addresses{QStringLiteral("https://mail.example.com/msg/1001"),
+                                QStringLiteral("https://mail.example.com/msg/1002"),
+                                QStringLiteral("http://www.example.com/")};
+    QMimeData dragged;
+    dragged.setData(QStringLiteral("text/uri-list"), (addresses.join("\r\n") + "\r\n").toUtf8());
+    dropOn(tab().ListBox1, dragged);
+    ASSERT_EQ(pageTable().countWhere(QStringLiteral("[URLName] = 'mail.example.com/msg/100'")), 2)
+        << "the stored names agree";
+
+    click(tiles(), QStringLiteral("Mail"));
+    ASSERT_EQ(captions(tiles()),
+              (QStringList{QStringLiteral("Return"), QStringLiteral("\u2026/1001"),
+                           QStringLiteral("\u2026/1002"), QStringLiteral("example.com")}));
+    for (int tile = 1; tile <= 3; ++tile) {
+        EXPECT_EQ(tiles().tile(tile).detail, addresses[tile - 1]);
+        EXPECT_TRUE(tiles().toolTipText(tile).contains(addresses[tile - 1]))
+            << "the whole address rests under the pointer: " << tile;
+    }
+    state().RUNBRWSR_FLG = true;
+    click(tiles(), QStringLiteral("\u2026/1002"));
+    EXPECT_EQ(opened(), QStringList{addresses[1]});
+}
+
 TEST_F(ListsTabTest, DroppedFilesBecomePagesAndEmptyAddressesNothing) {
     writeLists({{"Reading"}});
     startLists();
@@ -118,6 +144,15 @@ TEST_F(ListsTabTest, DeleteRemovesAPageOrAnEmptyListAsTheFieldUsedLastSays) {
                                          "List. Please Delete the URLs on the List below first.")});
     EXPECT_TRUE(prompter().questions.isEmpty());
 
+    // The page box used last, but none of its pages chosen: Delete says how.
+    state().FOCUSEDCONTROL = QStringLiteral("ListBox1");
+    ASSERT_EQ(tab().ListBox1->currentItem(), nullptr);
+    tab().TLDelBtn->click();
+    EXPECT_EQ(prompter().warnings.last(),
+              QStringLiteral("Click the Web Page to Delete in the List below, then click Delete."));
+    EXPECT_TRUE(prompter().questions.isEmpty());
+    EXPECT_EQ(pageBox(tab()).size(), 2);
+
     // A page clicked, then Delete: that page of this list only.
     clickPage(*tab().ListBox1, QStringLiteral("https://a.example/"));
     EXPECT_EQ(state().FOCUSEDCONTROL, QStringLiteral("ListBox1"));
@@ -136,7 +171,8 @@ TEST_F(ListsTabTest, DeleteRemovesAPageOrAnEmptyListAsTheFieldUsedLastSays) {
 
     // The page box is empty: Delete asks for the list itself.
     tab().TLDelBtn->click();
-    EXPECT_EQ(prompter().defaultNo.last(), QStringLiteral("Do You want to Delete URL: Travel?"));
+    EXPECT_EQ(prompter().defaultNo.last(),
+              QStringLiteral("Do You want to Delete the List: Travel? It has no Web Pages."));
     EXPECT_FALSE(listTable().locate(QStringLiteral("ListName"), QStringLiteral("Travel")));
     EXPECT_EQ(captions(tiles()), QStringList{QStringLiteral("Work")});
     Table stored(TableDefinitions::lists());
@@ -144,16 +180,78 @@ TEST_F(ListsTabTest, DeleteRemovesAPageOrAnEmptyListAsTheFieldUsedLastSays) {
     stored.open();
     EXPECT_EQ(stored.recordCount(), 1) << "the delete is in the file";
 
-    // With the name box used last and no pages, Delete does nothing.
+    // With the name box used last, a list without pages goes too, once asked.
     listTable().append();
     tab().TLSaveBtn->click();
+    ASSERT_EQ(listTable().recordCount(), 2);
     state().FOCUSEDCONTROL = QStringLiteral("Edit29");
-    const int asked = static_cast<int>(prompter().questions.size());
     const int warned = static_cast<int>(prompter().warnings.size());
+    prompter().answers = {false};
     tab().TLDelBtn->click();
-    EXPECT_EQ(prompter().questions.size(), asked);
+    EXPECT_EQ(prompter().defaultNo.last(),
+              QStringLiteral("Do You want to Delete the List: New List 1? It has no Web Pages."));
+    EXPECT_EQ(listTable().recordCount(), 2) << "No keeps the list";
+    tab().TLDelBtn->click();
+    EXPECT_EQ(listTable().recordCount(), 1);
+    EXPECT_EQ(captions(tiles()), QStringList{QStringLiteral("Work")});
     EXPECT_EQ(prompter().warnings.size(), warned);
-    EXPECT_EQ(listTable().recordCount(), 2);
+    EXPECT_TRUE(prompter().errors.isEmpty());
+}
+
+TEST_F(ListsTabTest, AListsPagesTheBoxCannotShowGoWithTheListAndTheQuestionCountsThem) {
+    // Pages stored under the list's name as typed, a blank at its end, which
+    // the page box (the name without blanks around) does not find.
+    writeLists({{"Travel "}, {"Work"}});
+    writePages({{"Travel ", "https://a.example/"},
+                {"Travel ", "https://b.example/"},
+                {"Work", "https://w.example/"}});
+    startLists();
+    show(QStringLiteral("Travel "));
+    ASSERT_TRUE(pageBox(tab()).isEmpty());
+    tab().TLDelBtn->click();
+    ASSERT_EQ(prompter().defaultNo.size(), 1) << "the list's deletion is asked";
+    EXPECT_EQ(prompter().defaultNo.last(),
+              QStringLiteral("Do You want to Delete the List: Travel  and its 2 Web Pages?"));
+    EXPECT_FALSE(listTable().locate(QStringLiteral("ListName"), QStringLiteral("Travel ")));
+    EXPECT_EQ(pageTable().countWhere(QString()), 1) << "no page is left without its list";
+    Table stored(TableDefinitions::listMembers());
+    stored.setFileName(userFile("ListDetl.cds"));
+    stored.open();
+    EXPECT_EQ(stored.countWhere(QStringLiteral("[ListName] = 'Work'")), 1);
+    EXPECT_EQ(stored.recordCount(), 1);
+    EXPECT_TRUE(prompter().errors.isEmpty());
+}
+
+TEST_F(ListsTabTest, APageWhoseRemovalCouldNotBeWrittenStaysOnScreenAndStored) {
+    writeLists({{"Travel"}});
+    writePages({{"Travel", "https://a.example/"}, {"Travel", "https://b.example/"}});
+    startLists();
+    click(tiles(), QStringLiteral("Travel"));
+    const QStringList shownPages{QStringLiteral("Return"), QStringLiteral("https://a.example/"),
+                                 QStringLiteral("https://b.example/")};
+    ASSERT_EQ(captions(tiles()), shownPages);
+    clickPage(*tab().ListBox1, QStringLiteral("https://a.example/"));
+    {
+        const FullDisk full;
+        tab().TLDelBtn->click();
+    }
+    EXPECT_EQ(prompter().errors.size(), 1) << "the failed write is told";
+    EXPECT_EQ(pageBox(tab()), (QStringList{QStringLiteral("https://a.example/"),
+                                           QStringLiteral("https://b.example/")}));
+    EXPECT_EQ(captions(tiles()), shownPages);
+    EXPECT_EQ(pageTable().countWhere(QStringLiteral("[URLLocation] = 'https://a.example/'")), 1)
+        << "the page is still stored";
+
+    // Room again: the next delete writes the table as the screen shows it.
+    clickPage(*tab().ListBox1, QStringLiteral("https://b.example/"));
+    tab().TLDelBtn->click();
+    EXPECT_EQ(pageBox(tab()), QStringList{QStringLiteral("https://a.example/")});
+    Table stored(TableDefinitions::listMembers());
+    stored.setFileName(userFile("ListDetl.cds"));
+    stored.open();
+    EXPECT_EQ(stored.countWhere(QStringLiteral("[URLLocation] = 'https://a.example/'")), 1);
+    EXPECT_EQ(stored.recordCount(), 1);
+    EXPECT_EQ(prompter().errors.size(), 1);
 }
 
 TEST_F(ListsTabTest, AListWhoseRemovalCouldNotBeWrittenLosesItsTileAndSaveWritesIt) {
