@@ -2,8 +2,10 @@
 
 #include "app/user_folder.h"
 #include "state/opening_steps.h"
+#include "state/program_start.h"
 #include "store/file_set_replacement.h"
 #include "store/no_follow.h"
+#include "store/options_record.h"
 #include "store/table_error.h"
 
 #include <QFileInfo>
@@ -243,6 +245,10 @@ std::optional<UserSession::Outcome> UserSession::signOnTypedUser() {
     }
     signedOnUser_ = globals_.USER_ID;
     anyoneSignedOn_ = true;
+    // Written now, not only at close: the command line takes the user signed
+    // on last, and a window may stay open for days. Failing is harmless: the
+    // file is written again at close.
+    SaveLastUser(lastUserFile(globals_, state_), globals_.LAST_USER);
     return Outcome::SignedOn;
 }
 

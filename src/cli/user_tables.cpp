@@ -26,7 +26,7 @@ bool UserTables::usesPassword(const QString& user) {
            users.field(QStringLiteral("UsePassword")).toBool();
 }
 
-QString UserTables::signOn(const QString& user, const std::function<QString()>& password) {
+QString UserTables::signOn(const QString& user, const std::function<Password()>& password) {
     const QString root = QDir(dataFolder_).absolutePath();
     if (!QFileInfo::exists(root + QStringLiteral("/Users.cds")))
         return QStringLiteral("%1 holds no Linkvale users (no Users.cds): give the data folder "
@@ -36,7 +36,13 @@ QString UserTables::signOn(const QString& user, const std::function<QString()>& 
     if (!user.isEmpty())
         globals.USER_ID = user;
     try {
-        globals.PASSWORD = usesPassword(globals.USER_ID) ? password() : QString();
+        globals.PASSWORD.clear();
+        if (usesPassword(globals.USER_ID)) {
+            const Password given = password();
+            if (!given.problem.isEmpty())
+                return given.problem;
+            globals.PASSWORD = given.text;
+        }
         if (!openers_.OpenDataFile(globals.USER_ID, globals.PASSWORD))
             return QStringLiteral("Cannot sign %1 on: there is no such user, or the password is "
                                   "wrong.")

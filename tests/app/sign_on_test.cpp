@@ -185,6 +185,41 @@ TEST_F(SignOnTest, OptionsIniProposesTheLastUserAndIsWrittenAtClose) {
     EXPECT_EQ(ini.readAll(), QByteArray("Samples\r\n"));
 }
 
+// The command line takes the user signed on last when it is given none: a
+// sign-on in the window is written at once, not only when the window closes.
+TEST_F(SignOnTest, EachSignOnWritesItsUserToOptionsIniAtOnce) {
+    addUsers({{"Samples", false, ""}, {"Guest1", false, ""}, {"Guest2", false, ""}});
+    const QString ini = file(QStringLiteral("Options.ini"));
+    UserFolderLock held(file(QStringLiteral("Guest2")), UserFolderLock::commandLineName());
+    ASSERT_EQ(held.tryLock(), UserFolderLock::Outcome::Taken);
+    Program program(root());
+    struct Case {
+        const char* what;
+        std::deque<std::optional<Typed>> script;
+        UserSession::Outcome outcome;
+        QByteArray written;
+    };
+    const Case cases[] = {
+        {"a change of user",
+         {Typed{QStringLiteral("Samples"), QString()}},
+         UserSession::Outcome::SignedOn,
+         "Samples\r\n"},
+        {"a user another program holds is not written",
+         {Typed{QStringLiteral("Guest2"), QString()}, std::nullopt},
+         UserSession::Outcome::Cancelled,
+         "Samples\r\n"},
+    };
+    program.script = {Typed{QStringLiteral("Guest1"), QString()}};
+    program.main().FormShow();
+    EXPECT_EQ(contents(ini), QByteArray("Guest1\r\n")) << "the first sign-on";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        program.script = c.script;
+        EXPECT_EQ(program.main().ChangeUsers(), c.outcome);
+        EXPECT_EQ(contents(ini), c.written);
+    }
+}
+
 TEST_F(SignOnTest, AUserWithoutOptionsKeepsThePreviousUsersSettings) {
     addUsers({{"Styled", false, ""}, {"Plain", false, ""}});
     {
@@ -729,6 +764,8 @@ TEST_F(SignOnTest, ACopyThatSignedNoOneOnWritesNothingAtClose) {
     const QString ini = file(QStringLiteral("Options.ini"));
     for (const bool iniExists : {false, true}) {
         SCOPED_TRACE(iniExists ? "Options.ini kept" : "no Options.ini yet");
+        if (!iniExists)
+            QFile::remove(ini); // the first copy's sign-on wrote it
         if (iniExists) {
             QFile kept(ini);
             ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
