@@ -16,6 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <optional>
+#include <sys/file.h>
+#include <unistd.h>
+
 using namespace linkvale;
 using namespace linkvale::testing;
 
@@ -351,19 +356,49 @@ TEST_F(CliTest, CountsNameOneOrManyAndRepeatsInTheFileAreTheirOwn) {
 }
 
 TEST_F(CliTest, AUserSignedOnInAWindowIsLeftAlone) {
-    // The window holds the user's folder lock while the user is signed on.
-    UserFolderLock window(dir.filePath(QStringLiteral("Samples")));
-    ASSERT_EQ(window.tryLock(), UserFolderLock::Outcome::Taken);
-    const Finished result = run({"import-html", file(QStringLiteral("a.html"), chromiumFile())});
-    EXPECT_EQ(result.exitCode, 3);
-    EXPECT_EQ(
-        result.err,
-        QStringLiteral("linkvale-cli: Samples is signed on in a Linkvale window (or another "
-                       "linkvale-cli is working on Samples): close Linkvale there first, then "
-                       "run this again.\n"));
-    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Samples/Urls.cds"))));
+    const QString folder = dir.filePath(QStringLiteral("Samples"));
+    const QString html = file(QStringLiteral("a.html"), chromiumFile());
+    // The lock names the program holding it; one that names none is told apart.
+    struct Case {
+        const char* holder; // nullptr: a lock file naming no program
+        QString err;
+    };
+    const Case cases[] = {
+        {"Linkvale", QStringLiteral("linkvale-cli: Samples is signed on in a Linkvale window: "
+                                    "close Linkvale there first, then run this again.\n")},
+        {"linkvale-cli",
+         QStringLiteral("linkvale-cli: Another linkvale-cli is working on Samples: wait until "
+                        "it has finished, then run this again.\n")},
+        {nullptr,
+         QStringLiteral("linkvale-cli: Samples is signed on in a Linkvale window (or another "
+                        "linkvale-cli is working on Samples): close Linkvale there first, then "
+                        "run this again.\n")},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.holder == nullptr ? "no name" : each.holder);
+        std::optional<UserFolderLock> named;
+        int unnamed = -1;
+        if (each.holder != nullptr) {
+            named.emplace(folder, QString::fromUtf8(each.holder));
+            ASSERT_EQ(named->tryLock(), UserFolderLock::Outcome::Taken);
+        } else {
+            unnamed = ::open(QFile::encodeName(UserFolderLock::lockFilePath(folder)).constData(),
+                             O_RDWR | O_CREAT, 0600);
+            ASSERT_GE(unnamed, 0);
+            ASSERT_EQ(::write(unnamed, "4242\n", 5), 5);
+            ASSERT_EQ(::flock(unnamed, LOCK_EX | LOCK_NB), 0);
+        }
+        const Finished result = run({"import-html", html});
+        EXPECT_EQ(result.exitCode, 3);
+        EXPECT_EQ(result.err, each.err);
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Samples/Urls.cds"))));
+        if (unnamed >= 0) {
+            ::close(unnamed);
+            QFile::remove(UserFolderLock::lockFilePath(folder));
+        }
+    }
 
-    window.unlock();
+    UserFolderLock window(folder);
     EXPECT_EQ(run({"import-html", dir.filePath(QStringLiteral("a.html"))}).exitCode, 0);
     EXPECT_EQ(bookmarkCount(), 4);
     EXPECT_EQ(window.tryLock(), UserFolderLock::Outcome::Taken)
