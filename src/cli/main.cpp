@@ -108,16 +108,19 @@ int runCommand(const CommandLine& line, UserTables& user) {
     }
     BookmarkFileExchange exchange(user.tables, user.state, progress);
     const bool listing = command == QLatin1String("list");
+    QString folder = file;
+    while (folder.endsWith(QLatin1Char('/'))) // "Linux/" as a shell completes it
+        folder.chop(1);
     const BookmarkTree tree = exchange.bookmarkTree();
     // An empty folder lists nothing and is no failure; a folder that is not
     // there is, or a mistyped name would pass for an empty folder.
-    if (listing && !file.isEmpty() && !folderPaths(tree).contains(file, Qt::CaseInsensitive)) {
+    if (listing && !folder.isEmpty() && !folderPaths(tree).contains(folder, Qt::CaseInsensitive)) {
         printError(QStringLiteral("There is no folder \"%1\" among the bookmarks of %2.")
                        .arg(file, user.globals.USER_ID));
         return ExitCode::Failed;
     }
     const QStringList lines =
-        bookmarkLines(tree, listing ? file : QString(), listing ? QStringList() : line.words);
+        bookmarkLines(tree, listing ? folder : QString(), listing ? QStringList() : line.words);
     for (const QString& each : lines)
         printLine(each);
     return ExitCode::Success;

@@ -292,6 +292,7 @@ TEST_F(CliTest, ListingAFolderThatIsNotThereFails) {
         {"Linux", 0, "Linux\tDebian\thttps://debian.example/\n", ""},
         {"linux", 0, "Linux\tDebian\thttps://debian.example/\n", ""},
         {"Linux/Empty", 0, "", ""},
+        {"Linux/", 0, "Linux\tDebian\thttps://debian.example/\n", ""},
         {"No such folder", 1, "",
          "linkvale-cli: There is no folder \"No such folder\" among the bookmarks of Samples.\n"},
         {"Empty", 1, "",
