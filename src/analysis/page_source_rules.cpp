@@ -1,5 +1,7 @@
 #include "analysis/page_source_rules.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace linkvale {
@@ -14,7 +16,9 @@ constexpr int CharactersPerLine = 50;
 
 QString pageSourceAddress(const QString& typed) {
     const QString address = typed.trimmed();
-    if (address.contains(QLatin1String("http")))
+    // "file:", "mailto:", "HTTP:" ... but not a host and its port.
+    static const QRegularExpression ownScheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:(?![0-9])"));
+    if (address.contains(QLatin1String("http")) || ownScheme.match(address).hasMatch())
         return address;
     return QStringLiteral("http://") + address;
 }

@@ -2,8 +2,10 @@
 
 #include "app/user_folder.h"
 #include "state/opening_steps.h"
+#include "state/program_start.h"
 #include "store/file_set_replacement.h"
 #include "store/no_follow.h"
+#include "store/options_record.h"
 #include "store/table_error.h"
 
 #include <QFileInfo>
@@ -72,6 +74,24 @@ QString commandLineHoldsText(const QString& user) {
         .arg(UserFolderLock::commandLineName(), user);
 }
 
+QString unnamedHolderText(const QString& user) {
+    return QStringLiteral("Another Linkvale program (a window, or the command line) is working on "
+                          "the tables of %1. Signing on now would overwrite its work: close it or "
+                          "wait until it has finished, then sign on again, or sign on as another "
+                          "user.")
+        .arg(user);
+}
+
+// Who holds the lock, by the name its lock file gives; a lock file that
+// names no program (written before the name was kept) is not guessed at.
+QString heldElsewhereText(const QString& user, const QString& holder) {
+    if (holder == UserFolderLock::commandLineName())
+        return commandLineHoldsText(user);
+    if (holder.isEmpty())
+        return unnamedHolderText(user);
+    return signedOnElsewhereText(user);
+}
+
 QString lockInTheWayText(const QString& user, const UserFolderLock& lock) {
     return QStringLiteral("Linkvale cannot sign %1 on: \"%2\" has the name of its lock file, but "
                           "%3. Linkvale has left it as it is. Move it out of the folder \"%4\" "
@@ -104,9 +124,11 @@ UserSession::UserSession(Globals& globals, MainWindowState& state, Tables& table
     openers_.reloadFolderTiles = [this] { run(steps.ReloadFolderTiles); };
 }
 
-bool UserSession::OpenDataFile(bool showPathInCaption) {
-    if (showPathInCaption && setCaption)
-        setCaption(openers_.usersFilePath());
+bool UserSession::OpenDataFile(bool signingOn) {
+    // No user is signed on until the sign-on succeeds: the program's own
+    // caption, without a user's name (nor the user table's path).
+    if (signingOn && setCaption)
+        setCaption(signedOnCaption);
     return openers_.OpenDataFile(globals_.USER_ID, globals_.PASSWORD);
 }
 
@@ -176,9 +198,7 @@ QString UserSession::takeUserFolder(const QString& folder) {
     case UserFolderLock::Outcome::Taken:
         break;
     case UserFolderLock::Outcome::HeldElsewhere:
-        return lock->holder() == UserFolderLock::commandLineName()
-                   ? commandLineHoldsText(globals_.USER_ID)
-                   : signedOnElsewhereText(globals_.USER_ID);
+        return heldElsewhereText(globals_.USER_ID, lock->holder());
     case UserFolderLock::Outcome::CannotBeMade:
         return lockProblemText(globals_.USER_ID, *lock);
     case UserFolderLock::Outcome::InTheWay:
@@ -243,6 +263,10 @@ std::optional<UserSession::Outcome> UserSession::signOnTypedUser() {
     }
     signedOnUser_ = globals_.USER_ID;
     anyoneSignedOn_ = true;
+    // Written now, not only at close: the command line takes the user signed
+    // on last, and a window may stay open for days. Failing is harmless: the
+    // file is written again at close.
+    SaveLastUser(lastUserFile(globals_, state_), globals_.LAST_USER);
     return Outcome::SignedOn;
 }
 

@@ -41,9 +41,9 @@ public:
     Outcome ChangeUsers();
 
     // Opens the user table and checks USER_ID and PASSWORD. While a user is
-    // being signed on the caption shows the user table's path; the user
-    // windows that only need the table open leave the caption alone.
-    bool OpenDataFile(bool showPathInCaption = true);
+    // being signed on the caption is the program's own, without a user's
+    // name; the user windows that only need the table open leave it alone.
+    bool OpenDataFile(bool signingOn = true);
     // Writes every user table holding changes its file lacks, then closes them
     // all. When a file cannot be written nothing is closed, and the failures
     // are returned, one message for each file.

@@ -238,8 +238,9 @@ void BookmarkFileExchange::importTree(const BookmarkTree& tree, BookmarkImportCo
         progress_.step(++done);
     }
 
-    // The addresses each folder record holds already.
+    // The addresses each folder record holds already, and those this import adds.
     QSet<std::pair<qint64, QString>> stored;
+    QSet<std::pair<qint64, QString>> taken;
     const auto field = [&urls](const char* name) {
         return urls.fieldIndex(QLatin1StringView(name));
     };
@@ -275,8 +276,8 @@ void BookmarkFileExchange::importTree(const BookmarkTree& tree, BookmarkImportCo
     for (const HtmlBookmark& bookmark : tree.bookmarks) {
         progress_.step(++done);
         if (addressWidth > 0 && bookmark.url.size() > addressWidth) {
-            ++counts
-                  .leftOut[QStringLiteral("addresses longer than %1 characters").arg(addressWidth)];
+            ++counts.leftOut[QStringLiteral("with an address longer than %1 characters")
+                                 .arg(addressWidth)];
             continue;
         }
         const qint64 folderId = bookmark.folder < 0 ? 0 : ids[bookmark.folder];
@@ -284,7 +285,13 @@ void BookmarkFileExchange::importTree(const BookmarkTree& tree, BookmarkImportCo
             ++counts.alreadyStored;
             continue;
         }
-        stored.insert({folderId, bookmark.url});
+        // A link the file gives twice in one folder goes in once; the second
+        // was never stored before this import.
+        if (taken.contains({folderId, bookmark.url})) {
+            ++counts.repeatsInFile;
+            continue;
+        }
+        taken.insert({folderId, bookmark.url});
         const QStringList path = bookmark.folder < 0 ? QStringList() : paths[bookmark.folder];
         // Search words are the tags, as many whole tags as the two search fields hold.
         const SearchWords words =
@@ -332,9 +339,13 @@ void BookmarkFileExchange::importTree(const BookmarkTree& tree, BookmarkImportCo
 }
 
 QString importClosingText(const QString& fileName, const BookmarkImportCounts& counts) {
-    QString text = QStringLiteral("Imported from %1: %2 added, %3 already stored, %4 made.")
+    const QString repeats = counts.repeatsInFile > 0
+                                ? QStringLiteral(", %1 repeated in the file")
+                                      .arg(QLocale().toString(counts.repeatsInFile))
+                                : QString();
+    QString text = QStringLiteral("Imported from %1: %2 added, %3 already stored%4, %5 made.")
                        .arg(fileName, counted(counts.added, "bookmark", "bookmarks"),
-                            QLocale().toString(counts.alreadyStored),
+                            QLocale().toString(counts.alreadyStored), repeats,
                             counted(counts.folders, "folder", "folders"));
     if (counts.listsClosedByEnd > 0)
         text +=
@@ -342,7 +353,8 @@ QString importClosingText(const QString& fileName, const BookmarkImportCounts& c
                 .arg(counted(counts.listsClosedByEnd, "bookmark list", "bookmark lists"),
                      QLatin1StringView(counts.listsClosedByEnd == 1 ? "it" : "them"));
     for (auto reason = counts.leftOut.cbegin(); reason != counts.leftOut.cend(); ++reason)
-        text += QStringLiteral("\nLeft out: %1 %2.").arg(QLocale().toString(*reason), reason.key());
+        text += QStringLiteral("\nLeft out: %1 %2.")
+                    .arg(counted(*reason, "link", "links"), reason.key());
     for (const QString& note :
          cutNotes(counts.cuts, {{"LocationName", "title", "titles"},
                                 {"Description", "description", "descriptions"},

@@ -19,8 +19,9 @@ struct BookmarkImportCounts {
     int folders = 0;            // folder records made
     int added = 0;              // bookmark records made
     int alreadyStored = 0;      // links whose address their folder held already
+    int repeatsInFile = 0;      // links the file gives again in the same folder
     int listsClosedByEnd = 0;   // lists the file left open
-    QMap<QString, int> leftOut; // links not taken in, by the reason
+    QMap<QString, int> leftOut; // links not taken in, by the reason (as read)
     // What the added records could not hold whole: texts cut to their
     // fields, tags the search words had no room for (each named once) and
     // icons whose picture path the icon field cannot hold.

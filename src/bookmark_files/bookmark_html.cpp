@@ -350,14 +350,14 @@ private:
 
     QString leftOutReason() const {
         if (linkIsFeed_)
-            return QStringLiteral("web feeds");
+            return QStringLiteral("to a web feed");
         if (link_.url.isEmpty())
-            return QStringLiteral("links without an address");
+            return QStringLiteral("without an address");
         if (!isOpenableAddress(link_.url)) {
             const qsizetype colon = link_.url.indexOf(QLatin1Char(':'));
             const QString scheme = colon > 0 && colon < 20 ? link_.url.left(colon + 1).toLower()
                                                            : QStringLiteral("unknown");
-            return QStringLiteral("%1 addresses (only http, https, ftp, file and mailto "
+            return QStringLiteral("with a %1 address (only http, https, ftp, file and mailto "
                                   "addresses are taken in)")
                 .arg(scheme);
         }

@@ -45,7 +45,8 @@ struct BookmarkTree {
 
 struct BookmarkFileReading {
     BookmarkTree tree;
-    // Links not taken in, counted by the reason, e.g. "javascript: addresses".
+    // Links not taken in, counted by the reason: the words that follow
+    // "link" or "links", e.g. "with a javascript: address".
     QMap<QString, int> leftOut;
     // The lists the file left open, closed by its end.
     int listsClosedByEnd = 0;

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace linkvale {
@@ -19,29 +20,45 @@ QString defaultDataFolder() {
            QStringLiteral("/linkvale");
 }
 
-QString passwordFrom(const CommandLine& line) {
+UserTables::Password passwordFrom(const CommandLine& line) {
     if (line.passwordFile.isEmpty())
-        return readPassword(QStringLiteral("Password: "));
+        return {readPassword(QStringLiteral("Password: ")), {}};
+    const QFileInfo info(line.passwordFile);
+    if (!info.exists())
+        return {{}, QStringLiteral("The password file %1 does not exist.").arg(line.passwordFile)};
+    if (info.isDir())
+        return {
+            {},
+            QStringLiteral("The password file %1 is a folder, not a file.").arg(line.passwordFile)};
     QFile file(line.passwordFile);
-    if (!file.open(QIODevice::ReadOnly)) {
-        printError(QStringLiteral("Cannot read the password file %1: %2")
-                       .arg(line.passwordFile, file.errorString()));
-        return {};
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return {{},
+                QStringLiteral("Cannot read the password file %1: %2")
+                    .arg(line.passwordFile, file.errorString())};
     QByteArray first = file.readLine();
+    if (first.isEmpty() && file.error() != QFileDevice::NoError)
+        return {{},
+                QStringLiteral("Cannot read the password file %1: %2")
+                    .arg(line.passwordFile, file.errorString())};
     while (first.endsWith('\n') || first.endsWith('\r'))
         first.chop(1);
-    return QString::fromUtf8(first);
+    return {QString::fromUtf8(first), {}};
 }
 
-// Each bookmark under its folder's path, "Folder/Inner<TAB>Name<TAB>Address".
-QStringList bookmarkLines(const BookmarkTree& tree, const QString& folder,
-                          const QStringList& words) {
+// The folder paths of the tree, "Folder/Inner", as the listing writes them.
+QStringList folderPaths(const BookmarkTree& tree) {
     QStringList paths;
     paths.reserve(tree.folders.size());
     for (const HtmlFolder& each : tree.folders)
         paths.append(each.parent < 0 ? each.name
                                      : paths[each.parent] + QLatin1Char('/') + each.name);
+    return paths;
+}
+
+// Each bookmark under its folder's path, "Folder/Inner<TAB>Name<TAB>Address".
+QStringList bookmarkLines(const BookmarkTree& tree, const QString& folder,
+                          const QStringList& words) {
+    const QStringList paths = folderPaths(tree);
     QStringList lines;
     for (const HtmlBookmark& bookmark : tree.bookmarks) {
         const QString path = bookmark.folder < 0 ? QString() : paths[bookmark.folder];
@@ -91,8 +108,19 @@ int runCommand(const CommandLine& line, UserTables& user) {
     }
     BookmarkFileExchange exchange(user.tables, user.state, progress);
     const bool listing = command == QLatin1String("list");
-    const QStringList lines = bookmarkLines(exchange.bookmarkTree(), listing ? file : QString(),
-                                            listing ? QStringList() : line.words);
+    QString folder = file;
+    while (folder.endsWith(QLatin1Char('/'))) // "Linux/" as a shell completes it
+        folder.chop(1);
+    const BookmarkTree tree = exchange.bookmarkTree();
+    // An empty folder lists nothing and is no failure; a folder that is not
+    // there is, or a mistyped name would pass for an empty folder.
+    if (listing && !folder.isEmpty() && !folderPaths(tree).contains(folder, Qt::CaseInsensitive)) {
+        printError(QStringLiteral("There is no folder \"%1\" among the bookmarks of %2.")
+                       .arg(file, user.globals.USER_ID));
+        return ExitCode::Failed;
+    }
+    const QStringList lines =
+        bookmarkLines(tree, listing ? folder : QString(), listing ? QStringList() : line.words);
     for (const QString& each : lines)
         printLine(each);
     return ExitCode::Success;

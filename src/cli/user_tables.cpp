@@ -11,6 +11,26 @@
 
 namespace linkvale {
 
+namespace {
+
+// Who holds the user's lock, by the name its lock file gives; a lock file
+// that names no program (written before the name was kept) is not guessed at.
+QString heldElsewhereText(const QString& user, const QString& holder) {
+    if (holder == UserFolderLock::commandLineName())
+        return QStringLiteral("Another %1 is working on %2: wait until it has finished, then run "
+                              "this again.")
+            .arg(holder, user);
+    if (holder.isEmpty())
+        return QStringLiteral("%1 is signed on in a Linkvale window (or another linkvale-cli is "
+                              "working on %1): close Linkvale there first, then run this again.")
+            .arg(user);
+    return QStringLiteral("%1 is signed on in a Linkvale window: close Linkvale there first, then "
+                          "run this again.")
+        .arg(user);
+}
+
+} // namespace
+
 UserTables::UserTables(const QString& dataFolder) : dataFolder_(dataFolder) {}
 
 UserTables::~UserTables() {
@@ -26,7 +46,7 @@ bool UserTables::usesPassword(const QString& user) {
            users.field(QStringLiteral("UsePassword")).toBool();
 }
 
-QString UserTables::signOn(const QString& user, const std::function<QString()>& password) {
+QString UserTables::signOn(const QString& user, const std::function<Password()>& password) {
     const QString root = QDir(dataFolder_).absolutePath();
     if (!QFileInfo::exists(root + QStringLiteral("/Users.cds")))
         return QStringLiteral("%1 holds no Linkvale users (no Users.cds): give the data folder "
@@ -36,7 +56,13 @@ QString UserTables::signOn(const QString& user, const std::function<QString()>& 
     if (!user.isEmpty())
         globals.USER_ID = user;
     try {
-        globals.PASSWORD = usesPassword(globals.USER_ID) ? password() : QString();
+        globals.PASSWORD.clear();
+        if (usesPassword(globals.USER_ID)) {
+            const Password given = password();
+            if (!given.problem.isEmpty())
+                return given.problem;
+            globals.PASSWORD = given.text;
+        }
         if (!openers_.OpenDataFile(globals.USER_ID, globals.PASSWORD))
             return QStringLiteral("Cannot sign %1 on: there is no such user, or the password is "
                                   "wrong.")
@@ -57,9 +83,7 @@ QString UserTables::signOn(const QString& user, const std::function<QString()>& 
     case UserFolderLock::Outcome::Taken:
         break;
     case UserFolderLock::Outcome::HeldElsewhere:
-        return QStringLiteral("%1 is signed on in a Linkvale window (or another linkvale-cli is "
-                              "working on %1): close Linkvale there first, then run this again.")
-            .arg(globals.USER_ID);
+        return heldElsewhereText(globals.USER_ID, lock->holder());
     case UserFolderLock::Outcome::CannotBeMade:
         return QStringLiteral("Cannot make the lock file in %1 (%2).").arg(folder, lock->problem());
     case UserFolderLock::Outcome::InTheWay:

@@ -24,10 +24,16 @@ public:
     UserTables(const UserTables&) = delete;
     UserTables& operator=(const UserTables&) = delete;
 
+    // A password as given, or why none could be had (a password file that
+    // cannot be read); the sign-on then stops with that text alone.
+    struct Password {
+        QString text;
+        QString problem;
+    };
     // Checks the user (the one signed on last when `user` is empty) and the
     // password, which `password` is asked for only when the user has one;
     // takes the lock and opens the tables. Empty when done, else why not.
-    QString signOn(const QString& user, const std::function<QString()>& password);
+    QString signOn(const QString& user, const std::function<Password()>& password);
     // Writes every table holding changes and closes them; the failures.
     QStringList close();
 

@@ -17,6 +17,11 @@ namespace linkvale {
 
 namespace {
 
+QString passwordsCounted(int count) {
+    return QStringLiteral("%1 %2").arg(QLocale().toString(count),
+                                       QLatin1StringView(count == 1 ? "Password" : "Passwords"));
+}
+
 const QString kFormatRefused =
     QStringLiteral("The CSV file selected does not have the Format required to Update the "
                    "Linkvale Password Database.");
@@ -166,8 +171,8 @@ void PasswordFiles::importFile(const QString& fileName) {
                                               {"Search1", "search word", "search words"}});
         }
         passwords.save();
-        QString closing = QStringLiteral("Imported %1 Passwords from %2 into %3")
-                              .arg(QLocale().toString(imported), name, ImportFolder);
+        QString closing = QStringLiteral("Imported %1 from %2 into %3")
+                              .arg(passwordsCounted(imported), name, ImportFolder);
         if (!cutTexts.isEmpty())
             closing += QStringLiteral(". ") + cutTexts.join(QLatin1Char(' '));
         progress_.end(closing);
@@ -235,8 +240,7 @@ void PasswordFiles::exportFile(const QString& fileName) {
         prompter_.error(e.message());
         return;
     }
-    progress_.end(
-        QStringLiteral("Exported %1 Passwords to %2").arg(QLocale().toString(written), fileName));
+    progress_.end(QStringLiteral("Exported %1 to %2").arg(passwordsCounted(written), fileName));
 }
 
 } // namespace linkvale

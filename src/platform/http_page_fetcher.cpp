@@ -37,6 +37,16 @@ bool onlyTheStatus(QNetworkReply::NetworkError error) {
            error == QNetworkReply::ProxyAuthenticationRequiredError;
 }
 
+// "an ftp: address", "a file: address".
+QString schemeWithArticle(const QString& scheme) {
+    static const QStringList spelledWithAVowel{QStringLiteral("ftp"),  QStringLiteral("ftps"),
+                                               QStringLiteral("http"), QStringLiteral("https"),
+                                               QStringLiteral("sftp"), QStringLiteral("smb")};
+    const bool an = spelledWithAVowel.contains(scheme) ||
+                    (!scheme.isEmpty() && QStringLiteral("aeiou").contains(scheme.front()));
+    return QStringLiteral("%1 %2:").arg(QLatin1StringView(an ? "an" : "a"), scheme);
+}
+
 bool isWebAddress(const QUrl& url) {
     const QString scheme = url.scheme();
     return url.isValid() && !url.host().isEmpty() &&
@@ -73,8 +83,13 @@ bool HttpPageFetcher::fetch(const QString& address, Done done) {
     if (!isWebAddress(url)) {
         PageFetchReply refused;
         refused.error =
-            QStringLiteral("\"%1\" is not a web address: only http and https pages are fetched.")
-                .arg(address);
+            url.isLocalFile()
+                ? QStringLiteral("%1 is a file on this computer, not a web page: only http and "
+                                 "https pages are fetched.")
+                      .arg(address)
+                : QStringLiteral("\"%1\" is not a web address: only http and https pages are "
+                                 "fetched.")
+                      .arg(address);
         refused.finalAddress = address;
         answer(refused);
         return true;
@@ -120,6 +135,83 @@ QString HttpPageFetcher::unpackFailure(const UnpackedBody& unpacked) const {
     return QStringLiteral("The page at %1 came packed as \"%2\", but the packed data is "
                           "damaged.")
         .arg(address_, encoding);
+}
+
+// The client's own error texts ("Unknown protocol specified", "Host file not
+// found") name neither the page nor what to do; each failure is told here.
+QString HttpPageFetcher::failureText(const QNetworkReply& reply) const {
+    const QUrl at = reply.url();
+    const QString host = at.host();
+    switch (reply.error()) {
+    case QNetworkReply::TooManyRedirectsError:
+        return QStringLiteral("%1 was redirected more than %2 times, so it was not fetched: "
+                              "its redirects may go round in a loop.")
+            .arg(address_)
+            .arg(limits_.maximumRedirects);
+    case QNetworkReply::ProtocolUnknownError:
+    case QNetworkReply::InsecureRedirectError: {
+        QByteArray location = reply.rawHeader("Location");
+        const QUrl target =
+            location.isEmpty()
+                ? reply.attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl()
+                : at.resolved(QUrl::fromEncoded(location));
+        if (!target.isValid() || target.isEmpty())
+            break;
+        const QString scheme = target.scheme().toLower();
+        if (reply.error() == QNetworkReply::InsecureRedirectError)
+            return QStringLiteral("%1 redirected to %2, %3 address, which is not fetched: a "
+                                  "secure page's redirect to one that is not secure is not "
+                                  "followed.")
+                .arg(address_, target.toString(), schemeWithArticle(scheme));
+        return QStringLiteral("%1 redirected to %2, %3 address, which is not fetched: only http "
+                              "and https pages are.")
+            .arg(address_, target.toString(), schemeWithArticle(scheme));
+    }
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("%1 refused the connection on port %2: no web server is listening "
+                              "there.")
+            .arg(host)
+            .arg(at.port(at.scheme() == QLatin1String("https") ? 443 : 80));
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("%1 closed the connection before the whole page had arrived.")
+            .arg(address_);
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("The server %1 was not found: check the address, and that this "
+                              "computer is connected to the network.")
+            .arg(host);
+    case QNetworkReply::TimeoutError:
+        return QStringLiteral("%1 did not answer in time.").arg(address_);
+    case QNetworkReply::OperationCanceledError:
+        return QStringLiteral("The fetch of %1 was stopped before it ended.").arg(address_);
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("No secure connection could be made to %1: the server's "
+                              "certificate or encryption was not accepted.")
+            .arg(host);
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::BackgroundRequestNotAllowedError:
+        return QStringLiteral("The network was not available while %1 was being fetched: check "
+                              "that this computer is connected, then try again.")
+            .arg(address_);
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+        return QStringLiteral("%1 could not be fetched: the proxy server set for this computer "
+                              "could not be reached or did not pass the page on.")
+            .arg(address_);
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return QStringLiteral("%1 could not be fetched: the proxy server set for this computer "
+                              "asks for a log-in.")
+            .arg(address_);
+    case QNetworkReply::ProtocolFailure:
+        return QStringLiteral("%1 did not answer as a web server does.").arg(address_);
+    default:
+        break;
+    }
+    return QStringLiteral("%1 could not be fetched: the connection failed (network error %2).")
+        .arg(address_)
+        .arg(static_cast<int>(reply.error()));
 }
 
 void HttpPageFetcher::checkDeclaredSize() {
@@ -197,14 +289,8 @@ void HttpPageFetcher::finish() {
         }
     } else if (!failure_.isEmpty()) {
         result.error = failure_;
-    } else if (error == QNetworkReply::TooManyRedirectsError) {
-        result.error =
-            QStringLiteral("%1 was redirected more than %2 times, so it was not fetched: "
-                           "its redirects may go round in a loop.")
-                .arg(address_)
-                .arg(limits_.maximumRedirects);
     } else {
-        result.error = reply->errorString();
+        result.error = failureText(*reply);
     }
     body_.clear();
     answer(result);

@@ -38,6 +38,8 @@ public:
 
 private:
     QString tooLarge() const;
+    // What went wrong, in the program's words, for a reply that failed.
+    QString failureText(const QNetworkReply& reply) const;
     QString unpackFailure(const UnpackedBody& unpacked) const;
     void readArrived();
     void checkDeclaredSize();

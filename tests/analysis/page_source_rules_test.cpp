@@ -13,14 +13,23 @@ struct AddressCase {
     const char* requested;
 };
 
-TEST(PageSourceAddress, HttpAnywhereKeepsTheAddressElseHttpGoesInFront) {
+TEST(PageSourceAddress, HttpAnywhereOrASchemeKeepsTheAddressElseHttpGoesInFront) {
     const AddressCase cases[] = {
         {"  www.example.org/a  ", "http://www.example.org/a"},
         {"https://example.org/", "https://example.org/"},
         {"ftp://example.org/http/notes", "ftp://example.org/http/notes"},
         {"example.org/about-http.html", "example.org/about-http.html"},
-        {"HTTP://EXAMPLE.ORG/", "http://HTTP://EXAMPLE.ORG/"}, // the letter case counts
+        {"HTTP://EXAMPLE.ORG/", "HTTP://EXAMPLE.ORG/"},
         {"", "http://"},
+        // An address that names a scheme of its own is asked for as it is, so the
+        // fetch can say it is no web page rather than look for a server "file".
+        {"file:///home/me/page.html", "file:///home/me/page.html"},
+        {"FILE:///C:/pages/index.htm", "FILE:///C:/pages/index.htm"},
+        {"mailto:someone@example.org", "mailto:someone@example.org"},
+        {"ftp://ftp.example.org/pub/", "ftp://ftp.example.org/pub/"},
+        // A host and port is no scheme.
+        {"www.example.org:8080/a", "http://www.example.org:8080/a"},
+        {"localhost:631", "http://localhost:631"},
     };
     for (const AddressCase& c : cases)
         EXPECT_EQ(pageSourceAddress(QString::fromUtf8(c.typed)), QString::fromUtf8(c.requested))

@@ -312,6 +312,38 @@ TEST_F(PageSourceTest, AFailedFetchLeavesTheStoredRecordsAsTheyWereAndSaysWhy) {
     EXPECT_EQ(panel().sourceText(), QStringLiteral("<title>earlier page</title>"));
 }
 
+// Source fetches web pages only; what else a bookmark holds is named, not
+// looked for as the name of a server.
+TEST_F(PageSourceTest, AnAddressThatIsNoWebPageIsNamedInTheProgramsWords) {
+    server.redirect("/moved.html", "file:///etc/hostname");
+    const QString redirecting = server.url("/moved.html");
+    const struct {
+        QString address;
+        QString why;
+    } cases[] = {
+        {QStringLiteral("file:///home/me/page.html"),
+         QStringLiteral("file:///home/me/page.html is a file on this computer, not a web page: "
+                        "only http and https pages are fetched.")},
+        {redirecting, QStringLiteral("%1 redirected to file:///etc/hostname, a file: address, "
+                                     "which is not fetched: only http and https pages are.")
+                          .arg(redirecting)},
+    };
+    for (const auto& c : cases)
+        writeBookmark(QString(), c.address);
+    startAt();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address.toStdString());
+        prompter().errors.clear();
+        chooseBookmark(c.address);
+        fetchBookmark();
+        EXPECT_EQ(prompter().errors,
+                  QStringList{QStringLiteral("The page %1 could not be fetched: %2\n\nThe record "
+                                             "was left as it was.")
+                                  .arg(c.address, c.why)});
+    }
+    EXPECT_TRUE(storedAnalyses().isEmpty());
+}
+
 TEST_F(PageSourceTest, APackedAnswerThatCannotBeUnpackedKeepsTheSourceStoredBefore) {
     server.page("/tools.html", kPage);
     const QString address = server.url("/tools.html");

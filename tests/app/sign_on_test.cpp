@@ -28,9 +28,12 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace linkvale;
 using namespace linkvale::testing;
@@ -183,6 +186,41 @@ TEST_F(SignOnTest, OptionsIniProposesTheLastUserAndIsWrittenAtClose) {
     }
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_EQ(ini.readAll(), QByteArray("Samples\r\n"));
+}
+
+// The command line takes the user signed on last when it is given none: a
+// sign-on in the window is written at once, not only when the window closes.
+TEST_F(SignOnTest, EachSignOnWritesItsUserToOptionsIniAtOnce) {
+    addUsers({{"Samples", false, ""}, {"Guest1", false, ""}, {"Guest2", false, ""}});
+    const QString ini = file(QStringLiteral("Options.ini"));
+    UserFolderLock held(file(QStringLiteral("Guest2")), UserFolderLock::commandLineName());
+    ASSERT_EQ(held.tryLock(), UserFolderLock::Outcome::Taken);
+    Program program(root());
+    struct Case {
+        const char* what;
+        std::deque<std::optional<Typed>> script;
+        UserSession::Outcome outcome;
+        QByteArray written;
+    };
+    const Case cases[] = {
+        {"a change of user",
+         {Typed{QStringLiteral("Samples"), QString()}},
+         UserSession::Outcome::SignedOn,
+         "Samples\r\n"},
+        {"a user another program holds is not written",
+         {Typed{QStringLiteral("Guest2"), QString()}, std::nullopt},
+         UserSession::Outcome::Cancelled,
+         "Samples\r\n"},
+    };
+    program.script = {Typed{QStringLiteral("Guest1"), QString()}};
+    program.main().FormShow();
+    EXPECT_EQ(contents(ini), QByteArray("Guest1\r\n")) << "the first sign-on";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        program.script = c.script;
+        EXPECT_EQ(program.main().ChangeUsers(), c.outcome);
+        EXPECT_EQ(contents(ini), c.written);
+    }
 }
 
 TEST_F(SignOnTest, AUserWithoutOptionsKeepsThePreviousUsersSettings) {
@@ -573,6 +611,53 @@ TEST_F(SignOnTest, SigningOnTightensTheUsersFolderAndTableFilesToTheOwner) {
     EXPECT_EQ(permissions(QStringLiteral("Guest2")), kOwnerFolder);
 }
 
+// A sign-on shown again, after a refusal, keeps the program's title: the
+// path of the user table says nothing to the person signing on.
+TEST_F(SignOnTest, WhileSigningOnTheTitleIsTheProgramsOwn) {
+    addUsers({{"Samples", false, ""}, {"Guest1", false, ""}, {"Guest2", true, "pw"}});
+    const QString plain = QStringLiteral("Linkvale 10.1 for Linux");
+    Program first(root());
+    first.script = {Typed{QStringLiteral("Guest1"), QString()}};
+    first.main().FormShow();
+    Program second(root());
+    QStringList titles;
+    const std::function<bool()> shown = second.main().session().signOn;
+    second.main().session().signOn = [&] {
+        titles.append(second.main().windowTitle());
+        return shown();
+    };
+    struct Case {
+        const char* what;
+        std::deque<std::optional<Typed>> script;
+        QStringList titles; // as each sign-on is shown
+        QString after;
+    };
+    const Case cases[] = {
+        {"a first sign-on refused: the user is held by another copy",
+         {Typed{QStringLiteral("Guest1"), QString()}, Typed{QStringLiteral("Samples"), QString()}},
+         {plain, plain},
+         plain + QStringLiteral(" - Samples")},
+        {"a change refused: a wrong password",
+         {Typed{QStringLiteral("Guest2"), QStringLiteral("wrong")},
+          Typed{QStringLiteral("Guest2"), QStringLiteral("pw")}},
+         {plain + QStringLiteral(" - Samples"), plain},
+         plain + QStringLiteral(" - Guest2")},
+    };
+    bool started = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        titles.clear();
+        second.script = c.script;
+        if (started)
+            EXPECT_EQ(second.main().ChangeUsers(), UserSession::Outcome::SignedOn);
+        else
+            second.main().FormShow();
+        started = true;
+        EXPECT_EQ(titles, c.titles);
+        EXPECT_EQ(second.main().windowTitle(), c.after);
+    }
+}
+
 TEST_F(SignOnTest, ASecondWindowOnASignedOnUserIsToldSoAndMayChooseAnother) {
     addUsers({{"Samples", false, ""}, {"Guest1", false, ""}});
     const QString signedOnElsewhere =
@@ -729,6 +814,8 @@ TEST_F(SignOnTest, ACopyThatSignedNoOneOnWritesNothingAtClose) {
     const QString ini = file(QStringLiteral("Options.ini"));
     for (const bool iniExists : {false, true}) {
         SCOPED_TRACE(iniExists ? "Options.ini kept" : "no Options.ini yet");
+        if (!iniExists)
+            QFile::remove(ini); // the first copy's sign-on wrote it
         if (iniExists) {
             QFile kept(ini);
             ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
@@ -817,15 +904,31 @@ TEST_F(SignOnTest, TheLockSaysWhoHoldsItOrWhatStandsInItsPlace) {
         QString message;
     };
     UserFolderLock commandLine(folder, UserFolderLock::commandLineName());
+    // A lock file as older programs wrote it, naming no program: held, but
+    // by whom is not known.
+    int unnamed = -1;
     const Case cases[] = {
         {"the command line holds it",
          [&] { ASSERT_EQ(commandLine.tryLock(), UserFolderLock::Outcome::Taken); },
          QStringLiteral("The command line (linkvale-cli) is working on the tables of Guest1. "
                         "Signing on now would overwrite its work: wait until it has finished, "
                         "then sign on again, or sign on as another user.")},
-        {"a folder has its name",
+        {"a lock file that names no program",
          [&] {
              commandLine.unlock();
+             unnamed = ::open(QFile::encodeName(lockFile).constData(), O_RDWR | O_CREAT, 0600);
+             ASSERT_GE(unnamed, 0);
+             ASSERT_EQ(::write(unnamed, "4242\n", 5), 5);
+             ASSERT_EQ(::flock(unnamed, LOCK_EX | LOCK_NB), 0);
+         },
+         QStringLiteral("Another Linkvale program (a window, or the command line) is working on "
+                        "the tables of Guest1. Signing on now would overwrite its work: close it "
+                        "or wait until it has finished, then sign on again, or sign on as "
+                        "another user.")},
+        {"a folder has its name",
+         [&] {
+             ::close(unnamed);
+             ASSERT_TRUE(QFile::remove(lockFile));
              ASSERT_TRUE(QDir().mkdir(lockFile));
          },
          QStringLiteral("Linkvale cannot sign Guest1 on: \"%1\" has the name of its lock file, "

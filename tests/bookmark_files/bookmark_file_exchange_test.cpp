@@ -95,11 +95,11 @@ TEST_F(BookmarkFileTest, AFirefoxFileBecomesFolderAndBookmarkRecords) {
     EXPECT_EQ(outcome.text,
               QStringLiteral("Imported from bookmarks.html: 3 bookmarks added, 0 already stored, "
                              "3 folders made.\n"
-                             "Left out: 1 javascript: addresses (only http, https, ftp, file and "
-                             "mailto addresses are taken in).\n"
-                             "Left out: 1 place: addresses (only http, https, ftp, file and mailto "
-                             "addresses are taken in).\n"
-                             "Left out: 1 web feeds."));
+                             "Left out: 1 link to a web feed.\n"
+                             "Left out: 1 link with a javascript: address (only http, https, ftp, "
+                             "file and mailto addresses are taken in).\n"
+                             "Left out: 1 link with a place: address (only http, https, ftp, file "
+                             "and mailto addresses are taken in)."));
     EXPECT_EQ(folderTableOpened, 1);
     EXPECT_EQ(folderListsLoaded, 1);
     EXPECT_EQ(progress.depth, 0);
@@ -412,7 +412,7 @@ TEST_F(BookmarkFileTest, LongTextsComeInWholeOrTheirCutsAreNamed) {
     const BookmarkFileExchange::Outcome outcome = import(file);
     ASSERT_TRUE(outcome.done);
     EXPECT_EQ(outcome.counts.leftOut,
-              (QMap<QString, int>{{"addresses longer than 4096 characters", 1}}));
+              (QMap<QString, int>{{"with an address longer than 4096 characters", 1}}));
     ASSERT_TRUE(locate(shared.constData())) << "a 1,596-character address is kept whole";
     EXPECT_FALSE(locate(tooLong.constData()));
     ASSERT_TRUE(locate("http://title.example/"));
@@ -422,18 +422,20 @@ TEST_F(BookmarkFileTest, LongTextsComeInWholeOrTheirCutsAreNamed) {
     ASSERT_TRUE(locate("http://nameless.example/"));
     EXPECT_EQ(text("LocationName"), QStringLiteral("http://nameless.example/"));
     EXPECT_EQ(text("Folder"), QStringLiteral("Untitled Folder"));
-    EXPECT_EQ(outcome.text, QStringLiteral("Imported from bookmarks.html: 3 bookmarks added, 0 "
-                                           "already stored, 2 folders made.\n"
-                                           "Left out: 1 addresses longer than 4096 characters.\n"
-                                           "Cut to fit: 1 folder name to 100 characters.\n"
-                                           "Cut to fit: 1 title to 200 characters.\n"
-                                           "Cut to fit: 1 description to 150 characters."));
+    EXPECT_EQ(outcome.text,
+              QStringLiteral("Imported from bookmarks.html: 3 bookmarks added, 0 "
+                             "already stored, 2 folders made.\n"
+                             "Left out: 1 link with an address longer than 4096 characters.\n"
+                             "Cut to fit: 1 folder name to 100 characters.\n"
+                             "Cut to fit: 1 title to 200 characters.\n"
+                             "Cut to fit: 1 description to 150 characters."));
 
     // Nothing new comes in a second time, so nothing new is cut.
     const BookmarkFileExchange::Outcome again = import(file);
-    EXPECT_EQ(again.text, QStringLiteral("Imported from bookmarks.html: 0 bookmarks added, 3 "
-                                         "already stored, 0 folders made.\n"
-                                         "Left out: 1 addresses longer than 4096 characters."));
+    EXPECT_EQ(again.text,
+              QStringLiteral("Imported from bookmarks.html: 0 bookmarks added, 3 "
+                             "already stored, 0 folders made.\n"
+                             "Left out: 1 link with an address longer than 4096 characters."));
 }
 
 TEST_F(BookmarkFileTest, TagsAreSplitBetweenTheSearchWordsOnlyBetweenTags) {

@@ -58,13 +58,13 @@ TEST(BookmarkHtmlReading, AFileWrittenLikeFirefoxGivesItsTreeAndFields) {
     EXPECT_FALSE(tree.folders[1].toolbar);
     EXPECT_EQ(reading.leftOut,
               (QMap<QString, int>{
-                  {"javascript: addresses (only http, https, ftp, file and mailto addresses are "
+                  {"with a javascript: address (only http, https, ftp, file and mailto addresses "
+                   "are taken in)",
+                   1},
+                  {"with a place: address (only http, https, ftp, file and mailto addresses are "
                    "taken in)",
                    1},
-                  {"place: addresses (only http, https, ftp, file and mailto addresses are taken "
-                   "in)",
-                   1},
-                  {"web feeds", 1}}));
+                  {"to a web feed", 1}}));
 }
 
 TEST(BookmarkHtmlReading, AFileWrittenLikeChromiumGivesItsTreeAndDates) {

@@ -16,6 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <optional>
+#include <sys/file.h>
+#include <unistd.h>
+
 using namespace linkvale;
 using namespace linkvale::testing;
 
@@ -143,7 +148,9 @@ TEST_F(CliTest, BookmarkFilesGoInAndOutAndAreListedAndSearched) {
     EXPECT_TRUE(imported.out.startsWith(QStringLiteral(
         "Imported from firefox.html: 3 bookmarks added, 0 already stored, 3 folders made.\n")))
         << imported.out.toStdString();
-    EXPECT_TRUE(imported.out.contains(QStringLiteral("Left out: 1 javascript: addresses")));
+    EXPECT_TRUE(
+        imported.out.contains(QStringLiteral("Left out: 1 link with a javascript: address")))
+        << imported.out.toStdString();
     EXPECT_EQ(bookmarkCount(), 3);
 
     const Finished again = run({"import-html", firefox});
@@ -241,20 +248,158 @@ TEST_F(CliTest, AnImportCutShortIsFinishedAtTheNextRun) {
     EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
 }
 
-TEST_F(CliTest, AUserSignedOnInAWindowIsLeftAlone) {
-    // The window holds the user's folder lock while the user is signed on.
-    UserFolderLock window(dir.filePath(QStringLiteral("Samples")));
-    ASSERT_EQ(window.tryLock(), UserFolderLock::Outcome::Taken);
-    const Finished result = run({"import-html", file(QStringLiteral("a.html"), chromiumFile())});
-    EXPECT_EQ(result.exitCode, 3);
-    EXPECT_EQ(
-        result.err,
-        QStringLiteral("linkvale-cli: Samples is signed on in a Linkvale window (or another "
-                       "linkvale-cli is working on Samples): close Linkvale there first, then "
-                       "run this again.\n"));
-    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Samples/Urls.cds"))));
+TEST_F(CliTest, APasswordFileThatCannotBeReadIsNamedAlone) {
+    const QString missing = dir.filePath(QStringLiteral("no-such-file.txt"));
+    const QString folder = dir.filePath(QStringLiteral("Samples"));
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        QString err;
+    };
+    const QList<Case> cases{
+        {{"--user", "Guarded", "--password-file", missing, "list"},
+         3,
+         QStringLiteral("linkvale-cli: The password file %1 does not exist.\n").arg(missing)},
+        {{"--user", "Guarded", "--password-file", folder, "list"},
+         3,
+         QStringLiteral("linkvale-cli: The password file %1 is a folder, not a file.\n")
+             .arg(folder)},
+        // A user without a password needs no file.
+        {{"--user", "Samples", "--password-file", missing, "list"}, 0, QString()},
+    };
+    for (const Case& each : cases) {
+        const Finished result = run(each.arguments);
+        EXPECT_EQ(result.exitCode, each.exitCode) << each.arguments.join(' ').toStdString();
+        EXPECT_EQ(result.err, each.err);
+    }
+}
 
-    window.unlock();
+TEST_F(CliTest, ListingAFolderThatIsNotThereFails) {
+    const QString html =
+        file(QStringLiteral("folders.html"), "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n"
+                                             "<DT><H3>Linux</H3>\n<DL><p>\n"
+                                             "<DT><A HREF=\"https://debian.example/\">Debian</A>\n"
+                                             "<DT><H3>Empty</H3>\n<DL><p>\n</DL><p>\n"
+                                             "</DL><p>\n</DL>\n");
+    ASSERT_EQ(run({"import-html", html}).exitCode, 0);
+    struct Case {
+        const char* folder;
+        int exitCode;
+        const char* out;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"Linux", 0, "Linux\tDebian\thttps://debian.example/\n", ""},
+        {"linux", 0, "Linux\tDebian\thttps://debian.example/\n", ""},
+        {"Linux/Empty", 0, "", ""},
+        {"Linux/", 0, "Linux\tDebian\thttps://debian.example/\n", ""},
+        {"No such folder", 1, "",
+         "linkvale-cli: There is no folder \"No such folder\" among the bookmarks of Samples.\n"},
+        {"Empty", 1, "",
+         "linkvale-cli: There is no folder \"Empty\" among the bookmarks of Samples.\n"},
+    };
+    for (const Case& each : cases) {
+        const Finished result = run({"list", each.folder});
+        EXPECT_EQ(result.exitCode, each.exitCode) << each.folder;
+        EXPECT_EQ(result.out, QString::fromUtf8(each.out)) << each.folder;
+        EXPECT_EQ(result.err, QString::fromUtf8(each.err)) << each.folder;
+    }
+}
+
+// Each count names one thing or many as its number asks; a link the file
+// gives twice in one folder is a repeat, not something stored before.
+TEST_F(CliTest, CountsNameOneOrManyAndRepeatsInTheFileAreTheirOwn) {
+    const auto links = [](const QByteArray& items) {
+        return "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n" + items + "</DL>\n";
+    };
+    struct Case {
+        const char* what;
+        QStringList arguments;
+        const char* out; // the first line, or the line the output holds
+    };
+    const QList<Case> cases{
+        {"one link left out",
+         {"import-html",
+          file("one-left.html", links("<DT><A HREF=\"javascript:void(0)\">Script</A>\n"
+                                      "<DT><A HREF=\"https://a.example/\">A</A>\n"))},
+         "Left out: 1 link with a javascript: address (only http, https, ftp, file and mailto "
+         "addresses are taken in).\n"},
+        {"two links left out",
+         {"import-html", file("two-left.html", links("<DT><A HREF=\"javascript:a()\">A</A>\n"
+                                                     "<DT><A HREF=\"javascript:b()\">B</A>\n"))},
+         "Left out: 2 links with a javascript: address"},
+        {"a link given twice in one folder",
+         {"import-html",
+          file("twice.html", links("<DT><H3>News</H3>\n<DL><p>\n"
+                                   "<DT><A HREF=\"https://news.example/\">News</A>\n"
+                                   "<DT><A HREF=\"https://news.example/\">News again</A>\n"
+                                   "</DL><p>\n"))},
+         "Imported from twice.html: 1 bookmark added, 0 already stored, 1 repeated in the file, "
+         "1 folder made.\n"},
+        {"the same file again",
+         {"import-html", dir.filePath("twice.html")},
+         "Imported from twice.html: 0 bookmarks added, 2 already stored, 0 folders made.\n"},
+        {"one password in",
+         {"import-passwords", file("one.csv", "name,url,username,password,note\n"
+                                              "Mail,https://mail.example/,me,pw,\n")},
+         "Imported 1 Password from one.csv into Imported Passwords\n"},
+        {"one password out",
+         {"export-passwords", dir.filePath("out.csv")},
+         "Exported 1 Password to "},
+    };
+    for (const Case& each : cases) {
+        const Finished result = run(each.arguments);
+        EXPECT_EQ(result.exitCode, 0) << each.what << ": " << result.err.toStdString();
+        EXPECT_TRUE(result.out.contains(QString::fromUtf8(each.out)))
+            << each.what << ": " << result.out.toStdString();
+    }
+    EXPECT_EQ(bookmarkCount(), 2) << "the repeat went in once";
+}
+
+TEST_F(CliTest, AUserSignedOnInAWindowIsLeftAlone) {
+    const QString folder = dir.filePath(QStringLiteral("Samples"));
+    const QString html = file(QStringLiteral("a.html"), chromiumFile());
+    // The lock names the program holding it; one that names none is told apart.
+    struct Case {
+        const char* holder; // nullptr: a lock file naming no program
+        QString err;
+    };
+    const Case cases[] = {
+        {"Linkvale", QStringLiteral("linkvale-cli: Samples is signed on in a Linkvale window: "
+                                    "close Linkvale there first, then run this again.\n")},
+        {"linkvale-cli",
+         QStringLiteral("linkvale-cli: Another linkvale-cli is working on Samples: wait until "
+                        "it has finished, then run this again.\n")},
+        {nullptr,
+         QStringLiteral("linkvale-cli: Samples is signed on in a Linkvale window (or another "
+                        "linkvale-cli is working on Samples): close Linkvale there first, then "
+                        "run this again.\n")},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.holder == nullptr ? "no name" : each.holder);
+        std::optional<UserFolderLock> named;
+        int unnamed = -1;
+        if (each.holder != nullptr) {
+            named.emplace(folder, QString::fromUtf8(each.holder));
+            ASSERT_EQ(named->tryLock(), UserFolderLock::Outcome::Taken);
+        } else {
+            unnamed = ::open(QFile::encodeName(UserFolderLock::lockFilePath(folder)).constData(),
+                             O_RDWR | O_CREAT, 0600);
+            ASSERT_GE(unnamed, 0);
+            ASSERT_EQ(::write(unnamed, "4242\n", 5), 5);
+            ASSERT_EQ(::flock(unnamed, LOCK_EX | LOCK_NB), 0);
+        }
+        const Finished result = run({"import-html", html});
+        EXPECT_EQ(result.exitCode, 3);
+        EXPECT_EQ(result.err, each.err);
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Samples/Urls.cds"))));
+        if (unnamed >= 0) {
+            ::close(unnamed);
+            QFile::remove(UserFolderLock::lockFilePath(folder));
+        }
+    }
+
+    UserFolderLock window(folder);
     EXPECT_EQ(run({"import-html", dir.filePath(QStringLiteral("a.html"))}).exitCode, 0);
     EXPECT_EQ(bookmarkCount(), 4);
     EXPECT_EQ(window.tryLock(), UserFolderLock::Outcome::Taken)
@@ -296,7 +441,7 @@ TEST_F(CliTest, ImportsTakeLongTextsWholeAndNameWhatTheyCut) {
                                              password + ",\n");
     const Finished imported = run({"import-passwords", csv});
     EXPECT_EQ(imported.exitCode, 0) << imported.err.toStdString();
-    EXPECT_EQ(imported.out, QStringLiteral("Imported 1 Passwords from long.csv into Imported "
+    EXPECT_EQ(imported.out, QStringLiteral("Imported 1 Password from long.csv into Imported "
                                            "Passwords. Cut to fit: 1 user ID to 25 "
                                            "characters.\n"));
     const QString exported = dir.filePath(QStringLiteral("out.csv"));

@@ -1,4 +1,5 @@
 #include "platform/http_page_fetcher.h"
+#include "qt_printers.h"
 #include "test_http_server.h"
 
 #include <QTcpServer>
@@ -215,11 +216,12 @@ TEST(HttpPageFetcher, FailsWithATextRatherThanBringHalfAPage) {
          QStringLiteral("The page at %1 is larger than 1 KB").arg(server.url("/big"))},
         {"an undeclared body over the limit", server.url("/big-unsaid"),
          QStringLiteral("is larger than 1 KB")},
-        {"a server that closes mid-body", server.url("/cut"), QStringLiteral("closed")},
+        {"a server that closes mid-body", server.url("/cut"),
+         QStringLiteral("closed the connection before the whole page had arrived")},
         {"a body over the limit from a server that then hangs up", server.url("/big-cut"),
          QStringLiteral("is larger than 1 KB")},
         {"a closed port", QStringLiteral("http://127.0.0.1:%1/").arg(closedPort()),
-         QStringLiteral("Connection refused")},
+         QStringLiteral("refused the connection")},
         {"a local file", QStringLiteral("file:///etc/hostname"),
          QStringLiteral("only http and https pages are fetched")},
         {"no address at all", QString(), QStringLiteral("is not a web address")},
@@ -240,6 +242,58 @@ TEST(HttpPageFetcher, FailsWithATextRatherThanBringHalfAPage) {
         EXPECT_TRUE(reply->body.isEmpty());
         EXPECT_TRUE(reply->text.isEmpty());
         EXPECT_FALSE(fetcher.busy());
+    }
+}
+
+// Every failure is told in the program's own words, naming what was asked
+// for and, for a redirect, where it led.
+TEST(HttpPageFetcher, SaysWhatWentWrongInItsOwnWords) {
+    TestHttpServer server;
+    server.redirect("/to-file", "file:///etc/hostname");
+    server.redirect("/to-ftp", "ftp://127.0.0.1/pub/");
+    server.redirect("/to-mail", "mailto:someone@example.org");
+    server.on("/cut", {200, "text/html", QByteArray(600, 'y'), {}, Behaviour::CloseMidBody});
+    const quint16 closed = closedPort();
+    const struct {
+        const char* what;
+        QString address;
+        QString error;
+    } cases[] = {
+        {"a redirect to a local file", server.url("/to-file"),
+         QStringLiteral("%1 redirected to file:///etc/hostname, a file: address, which is not "
+                        "fetched: only http and https pages are.")
+             .arg(server.url("/to-file"))},
+        {"a redirect to an ftp address", server.url("/to-ftp"),
+         QStringLiteral("%1 redirected to ftp://127.0.0.1/pub/, an ftp: address, which is not "
+                        "fetched: only http and https pages are.")
+             .arg(server.url("/to-ftp"))},
+        {"a redirect to a mail address", server.url("/to-mail"),
+         QStringLiteral("%1 redirected to mailto:someone@example.org, a mailto: address, which "
+                        "is not fetched: only http and https pages are.")
+             .arg(server.url("/to-mail"))},
+        {"a local file asked for", QStringLiteral("file:///etc/hostname"),
+         QStringLiteral("file:///etc/hostname is a file on this computer, not a web page: only "
+                        "http and https pages are fetched.")},
+        {"a closed port", QStringLiteral("http://127.0.0.1:%1/").arg(closed),
+         QStringLiteral("127.0.0.1 refused the connection on port %1: no web server is "
+                        "listening there.")
+             .arg(closed)},
+        {"a server that hangs up mid-body", server.url("/cut"),
+         QStringLiteral("%1 closed the connection before the whole page had arrived.")
+             .arg(server.url("/cut"))},
+    };
+    HttpPageFetcher::Limits limits;
+    limits.timeout = 5s;
+    for (const auto& failing : cases) {
+        SCOPED_TRACE(failing.what);
+        HttpPageFetcher fetcher(limits);
+        const std::optional<PageFetchReply> reply = fetchAndWait(fetcher, failing.address);
+        if (!reply) {
+            ADD_FAILURE() << "no answer";
+            continue;
+        }
+        EXPECT_FALSE(reply->ok);
+        EXPECT_EQ(reply->error, failing.error);
     }
 }
 
