@@ -670,6 +670,15 @@ QToolBar#TopBar QToolButton {{
     color: {top_text};
 }}
 
+/* Focus: a ring in the colour that stands out from the bar */
+QToolBar QToolButton:focus {{
+    border-color: {bar_accent};
+}}
+
+QToolBar#TopBar QToolButton:focus {{
+    border-color: {picture_accent};
+}}
+
 QToolButton:disabled,
 QToolBar#TopBar QToolButton:disabled {{
     color: {faint};

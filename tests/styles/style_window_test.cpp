@@ -222,6 +222,22 @@ Change changeBetween(const QImage& before, const QImage& after) {
     return change;
 }
 
+// The keyboard's arrival on a control, moved there from elsewhere in its
+// window, shows: by 3:1, at least as many pixels change as a line along half
+// the outline of the control as it asks to be drawn.
+void expectFocusShows(QWidget& elsewhere, QWidget& control, const QString& at) {
+    elsewhere.setFocus();
+    QApplication::processEvents();
+    ASSERT_FALSE(control.hasFocus()) << at.toStdString();
+    const QImage away = seen(control);
+    control.setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(control.hasFocus()) << at.toStdString();
+    const QImage on = seen(control);
+    const QSize drawn = control.sizeHint();
+    EXPECT_GE(changeBetween(away, on).strong, drawn.width() + drawn.height()) << at.toStdString();
+}
+
 // What a control of the options window must show under every style.
 enum class Shows {
     Digits, // its value, legible on the box it is typed in
@@ -288,23 +304,6 @@ protected:
         EXPECT_GE(strongestContrast(ticked, inside, commonestColour(ticked, inside)), 3.0)
             << at.toStdString();
     }
-
-    static void expectFocusShows(TSetOptn1& window, QWidget& control, const QString& at) {
-        window.TabControl1->setFocus();
-        QApplication::processEvents();
-        ASSERT_FALSE(control.hasFocus()) << at.toStdString();
-        const QImage away = seen(control);
-        control.setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        ASSERT_TRUE(control.hasFocus())
-            << at.toStdString() << " window active " << window.isActiveWindow();
-        const QImage on = seen(control);
-        // By 3:1, at least as many pixels change as a line along half the
-        // outline of the control as it asks to be drawn.
-        const QSize drawn = control.sizeHint();
-        EXPECT_GE(changeBetween(away, on).strong, drawn.width() + drawn.height())
-            << at.toStdString();
-    }
 };
 
 TEST_F(StyledOptionsTest, ControlsShowTheirValueAndStateUnderEveryStyle) {
@@ -313,7 +312,7 @@ TEST_F(StyledOptionsTest, ControlsShowTheirValueAndStateUnderEveryStyle) {
         {"General", "CHKRUNURL", Shows::Choice}, {"Internet", "SpinBox1", Shows::Focus},
         {"Internet", "Edit1", Shows::Focus},     {"General", "CMBGROUP", Shows::Focus},
         {"Backup", "RDBACKREST2", Shows::Focus}, {"General", "CHKRUNURL", Shows::Focus},
-        {"General", "HelpBtn", Shows::Focus},
+        {"General", "HelpBtn", Shows::Focus},    {"General", "OKBtn", Shows::Focus},
     };
     TSetOptn1& window = openOptions();
     ASSERT_TRUE(window.isActiveWindow());
@@ -333,7 +332,7 @@ TEST_F(StyledOptionsTest, ControlsShowTheirValueAndStateUnderEveryStyle) {
                 expectChoiceShows(*qobject_cast<QAbstractButton*>(control), at);
                 break;
             case Shows::Focus:
-                expectFocusShows(window, *control, at);
+                expectFocusShows(*window.TabControl1, *control, at);
                 break;
             }
         }
@@ -363,6 +362,24 @@ TEST_F(StyleWindowTest, APictureThatCannotBeUsedFadesIntoItsBarUnderEveryStyle) 
         EXPECT_LT(unusable, 3.0) << at;
         EXPECT_GT(unusable, 1.3) << at;
         EXPECT_LT(unusable, usable / 2) << at;
+    }
+}
+
+TEST_F(StyleWindowTest, ToolbarButtonsShowTheKeyboardOnThemUnderEveryStyle) {
+    main().activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(main().isActiveWindow());
+    QToolButton& options = *main().TOptionBtn;
+    QToolButton* onTab = nullptr;
+    for (QToolButton* button : main().TabItem2->toolBar()->findChildren<QToolButton*>())
+        if (onTab == nullptr && button->isEnabled() && !button->property("barPicture").isNull())
+            onTab = button;
+    ASSERT_NE(onTab, nullptr);
+    for (const QString& name : styleFileNames()) {
+        wear(name);
+        expectFocusShows(*main().TabItem2->tileList(), options, name + QStringLiteral(" Options"));
+        expectFocusShows(*main().TabItem2->tileList(), *onTab,
+                         name + QLatin1Char(' ') + onTab->objectName());
     }
 }
 
