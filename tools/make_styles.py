@@ -168,6 +168,9 @@ def roles(window, panel, text, accent, top, options):
     r["mark"] = legible(accent, [r["field"], panel, window], PICTURE_RATIO)
     r["on_mark"] = on(r["mark"])
     r["tick"] = ":/icons/check.svg" if r["on_mark"] == "#FFFFFF" else ":/icons/check-dark.svg"
+    # Unusable, the tick takes the panel's side of black and white, so it
+    # sinks into its surroundings with the faint square under it.
+    r["faint_tick"] = ":/icons/check.svg" if on(panel) == "#000000" else ":/icons/check-dark.svg"
     r["focus"] = legible(accent, [r["field"], panel, window, r["button"]], PICTURE_RATIO)
     r["bevel_light"] = mix(panel, "#FFFFFF", 0.55 if dark else 1.0)
     r["bevel_dark"] = mix(panel, "#000000", 0.55 if dark else 0.3)
@@ -575,6 +578,7 @@ QRadioButton::indicator:disabled {{
 QCheckBox::indicator:checked:disabled {{
     border-color: {faint};
     background-color: {faint};
+    image: url({faint_tick});
 }}
 
 QRadioButton::indicator:checked:disabled {{

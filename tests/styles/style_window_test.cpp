@@ -243,6 +243,7 @@ enum class Shows {
     Digits, // its value, legible on the box it is typed in
     Choice, // whether it is ticked or chosen
     Focus,  // that the keyboard is on it
+    Off,    // that it cannot be used now
 };
 
 struct ControlCase {
@@ -280,6 +281,22 @@ protected:
         EXPECT_GE(strongestContrast(shown, area, box), 4.5) << at.toStdString();
     }
 
+    static void expectOffShows(QWidget& control, const QString& at) {
+        // Its words and marks fade: the strongest contrast in it falls well
+        // below what it is when it can be used, yet it is still there.
+        const auto strongest = [&control] {
+            const QImage shown = seen(control);
+            return strongestContrast(shown, shown.rect(), commonestColour(shown, shown.rect()));
+        };
+        const double on = strongest();
+        control.setEnabled(false);
+        const double off = strongest();
+        control.setEnabled(true);
+        EXPECT_GE(on, 4.5) << at.toStdString();
+        EXPECT_LT(off, on * 0.7) << at.toStdString();
+        EXPECT_GT(off, 1.5) << at.toStdString();
+    }
+
     static void expectChoiceShows(QAbstractButton& control, const QString& at) {
         // A chosen radio button leaves its group only when another is chosen.
         QAbstractButton* other = nullptr;
@@ -313,6 +330,9 @@ TEST_F(StyledOptionsTest, ControlsShowTheirValueAndStateUnderEveryStyle) {
         {"Internet", "Edit1", Shows::Focus},     {"General", "CMBGROUP", Shows::Focus},
         {"Backup", "RDBACKREST2", Shows::Focus}, {"General", "CHKRUNURL", Shows::Focus},
         {"General", "HelpBtn", Shows::Focus},    {"General", "OKBtn", Shows::Focus},
+        {"Internet", "SpinBox1", Shows::Off},    {"Backup", "RDBACKREST2", Shows::Off},
+        {"General", "CHKRUNURL", Shows::Off},    {"General", "CMBGROUP", Shows::Off},
+        {"General", "HelpBtn", Shows::Off},
     };
     TSetOptn1& window = openOptions();
     ASSERT_TRUE(window.isActiveWindow());
@@ -330,6 +350,9 @@ TEST_F(StyledOptionsTest, ControlsShowTheirValueAndStateUnderEveryStyle) {
                 break;
             case Shows::Choice:
                 expectChoiceShows(*qobject_cast<QAbstractButton*>(control), at);
+                break;
+            case Shows::Off:
+                expectOffShows(*control, at);
                 break;
             case Shows::Focus:
                 expectFocusShows(*window.TabControl1, *control, at);
