@@ -159,6 +159,19 @@ def roles(window, panel, text, accent, top, options):
     r["bar_ink"] = r["label"]
     r["bar_accent"] = legible(accent, [r["toolbar"]], PICTURE_RATIO)
     # A raised panel: a light upper-left edge and a dark lower-right one.
+    # Controls that show a state: the edge of an empty box or ring reads on the
+    # panel as a graphic must (3:1); a ticked box or chosen ring is filled with
+    # a colour that stands apart from the empty field, under a tick or dot in
+    # black or white; focus draws a ring that stands out from the field and
+    # the panel alike.
+    r["edge"] = legible(r["border"], [panel, window, r["field"]], PICTURE_RATIO)
+    r["mark"] = legible(accent, [r["field"], panel, window], PICTURE_RATIO)
+    r["on_mark"] = on(r["mark"])
+    r["tick"] = ":/icons/check.svg" if r["on_mark"] == "#FFFFFF" else ":/icons/check-dark.svg"
+    # Unusable, the tick takes the panel's side of black and white, so it
+    # sinks into its surroundings with the faint square under it.
+    r["faint_tick"] = ":/icons/check.svg" if on(panel) == "#000000" else ":/icons/check-dark.svg"
+    r["focus"] = legible(accent, [r["field"], panel, window, r["button"]], PICTURE_RATIO)
     r["bevel_light"] = mix(panel, "#FFFFFF", 0.55 if dark else 1.0)
     r["bevel_dark"] = mix(panel, "#000000", 0.55 if dark else 0.3)
     r["raised"] = panel
@@ -309,7 +322,8 @@ QCalendarWidget QAbstractItemView:disabled {{
 QLineEdit,
 QPlainTextEdit,
 QTextEdit,
-QDateEdit {{
+QDateEdit,
+QSpinBox {{
     background-color: {field};
     color: {text};
     border: 1px solid {border};
@@ -326,16 +340,24 @@ QLineEdit:hover,
 QPlainTextEdit:hover,
 QTextEdit:hover,
 QDateEdit:hover,
+QSpinBox:hover,
 QComboBox:hover {{
     border-color: {hover_border};
 }}
 
+/* Focus: a ring twice as thick, the padding giving way so nothing moves */
 QLineEdit:focus,
-QPlainTextEdit:focus,
-QTextEdit:focus,
 QDateEdit:focus,
+QSpinBox:focus,
 QComboBox:focus {{
-    border-color: {accent};
+    border: 2px solid {focus};
+    padding: 1px 5px;
+}}
+
+QPlainTextEdit:focus,
+QTextEdit:focus {{
+    border: 2px solid {focus};
+    padding: 1px 3px;
 }}
 
 QLineEdit:read-only,
@@ -347,10 +369,62 @@ QLineEdit:disabled,
 QPlainTextEdit:disabled,
 QTextEdit:disabled,
 QDateEdit:disabled,
+QSpinBox:disabled,
 QComboBox:disabled {{
     background-color: {disabled_bg};
     color: {faint};
     border-color: {line};
+}}
+
+/* Spin boxes: their step buttons sit at the right; the arrows are small
+   triangles drawn from borders whose sides take the field's colour */
+QSpinBox::up-button,
+QSpinBox::down-button {{
+    subcontrol-origin: border;
+    width: 18px;
+    border: none;
+    border-left: 1px solid {line};
+    background: transparent;
+}}
+
+QSpinBox::up-button {{
+    subcontrol-position: top right;
+}}
+
+QSpinBox::down-button {{
+    subcontrol-position: bottom right;
+}}
+
+QSpinBox::up-arrow,
+QSpinBox::down-arrow {{
+    width: 0;
+    height: 0;
+    border-left: 4px solid {field};
+    border-right: 4px solid {field};
+}}
+
+QSpinBox::up-arrow {{
+    border-bottom: 4px solid {label};
+}}
+
+QSpinBox::down-arrow {{
+    border-top: 4px solid {label};
+}}
+
+QSpinBox::up-arrow:disabled,
+QSpinBox::down-arrow:disabled {{
+    border-left-color: {disabled_bg};
+    border-right-color: {disabled_bg};
+}}
+
+QSpinBox::up-arrow:disabled,
+QSpinBox::up-arrow:off {{
+    border-bottom-color: {faint};
+}}
+
+QSpinBox::down-arrow:disabled,
+QSpinBox::down-arrow:off {{
+    border-top-color: {faint};
 }}
 
 /* Combo boxes */
@@ -433,48 +507,101 @@ QPushButton#OKBtn:pressed {{
     background-color: {fill_pressed};
 }}
 
+QPushButton:focus {{
+    border: 2px solid {focus};
+    padding: 3px 13px;
+}}
+
+QPushButton:default:focus,
+QPushButton#OKBtn:focus {{
+    border: 2px solid {on_fill};
+}}
+
 QPushButton:disabled {{
     background-color: {disabled_bg};
     color: {faint};
     border-color: {line};
 }}
 
-/* Check boxes */
-QCheckBox {{
+/* Check boxes and radio buttons */
+QCheckBox,
+QRadioButton {{
     background: transparent;
     color: {label};
     spacing: 6px;
 }}
 
-QCheckBox:disabled {{
+QCheckBox:disabled,
+QRadioButton:disabled {{
     color: {faint};
 }}
 
-QCheckBox::indicator {{
+QCheckBox::indicator,
+QRadioButton::indicator {{
     width: 14px;
     height: 14px;
-    border: 1px solid {border};
+    border: 1px solid {edge};
     border-radius: 3px;
     background-color: {field};
 }}
 
-QCheckBox::indicator:hover {{
-    border-color: {accent};
+QRadioButton::indicator {{
+    border-radius: 8px;
 }}
 
-/* Checked: a solid accent square under the white tick */
+QCheckBox::indicator:hover,
+QRadioButton::indicator:hover {{
+    border-color: {focus};
+}}
+
+/* Checked: a solid square under the tick */
 QCheckBox::indicator:checked {{
-    border-color: {fill};
-    background-color: {fill};
+    border-color: {mark};
+    background-color: {mark};
+    image: url({tick});
 }}
 
-QCheckBox::indicator:disabled {{
+/* Chosen: a thick ring around a dot in the field's own contrast */
+QRadioButton::indicator:checked {{
+    width: 6px;
+    height: 6px;
+    border: 5px solid {mark};
+    background-color: {on_mark};
+}}
+
+QCheckBox::indicator:disabled,
+QRadioButton::indicator:disabled {{
     border-color: {line};
     background-color: {disabled_bg};
 }}
 
 QCheckBox::indicator:checked:disabled {{
+    border-color: {faint};
     background-color: {faint};
+    image: url({faint_tick});
+}}
+
+QRadioButton::indicator:checked:disabled {{
+    border-color: {faint};
+    background-color: {disabled_bg};
+}}
+
+/* Focus: a ring around the caption of a check box; a radio button's ring
+   goes around the whole button, kept clear of its dot by a border that is
+   there all along, so the button does not move when it takes the focus */
+QCheckBox:focus {{
+    outline: 2px solid {focus};
+    outline-radius: 3px;
+}}
+
+QRadioButton {{
+    border: 2px solid transparent;
+    border-radius: 4px;
+    padding: 1px 4px 1px 3px;
+}}
+
+QRadioButton:focus {{
+    border-color: {focus};
 }}
 
 /* Tabs: the main window's sit at the bottom, inner ones on top */
@@ -545,6 +672,15 @@ QToolButton {{
 
 QToolBar#TopBar QToolButton {{
     color: {top_text};
+}}
+
+/* Focus: a ring in the colour that stands out from the bar */
+QToolBar QToolButton:focus {{
+    border-color: {bar_accent};
+}}
+
+QToolBar#TopBar QToolButton:focus {{
+    border-color: {picture_accent};
 }}
 
 QToolButton:disabled,

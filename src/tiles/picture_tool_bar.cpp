@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 #include <QToolButton>
 
@@ -18,12 +19,27 @@ constexpr QLatin1StringView DrawnAccent("#2F6FB3");
 
 const char* const PictureProperty = "barPicture";
 
+// How much of a picture shows on a button that cannot be used now: enough to
+// recognise it, too little to read as a button to press. Faded rather than
+// greyed, so it sinks into whatever bar it sits on, light or dark.
+constexpr qreal DisabledOpacity = 0.35;
+
 QPixmap render(const QByteArray& drawing, QSize size) {
     QBuffer buffer;
     buffer.setData(drawing);
     QImageReader reader(&buffer, "svg");
     reader.setScaledSize(size);
     return QPixmap::fromImage(reader.read());
+}
+
+QPixmap faded(const QPixmap& picture) {
+    QPixmap result(picture.size());
+    result.setDevicePixelRatio(picture.devicePixelRatio());
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.setOpacity(DisabledOpacity);
+    painter.drawPixmap(0, 0, picture);
+    return result;
 }
 
 } // namespace
@@ -39,8 +55,11 @@ QIcon recolouredPicture(const QString& name, const QColor& ink, const QColor& ac
         drawing.replace(DrawnAccent, accent.name(), Qt::CaseInsensitive);
     const QByteArray bytes = drawing.toUtf8();
     QIcon icon;
-    for (const QSize at : {size, size * 2})
-        icon.addPixmap(render(bytes, at));
+    for (const QSize at : {size, size * 2}) {
+        const QPixmap drawn = render(bytes, at);
+        icon.addPixmap(drawn);
+        icon.addPixmap(faded(drawn), QIcon::Disabled);
+    }
     return icon;
 }
 

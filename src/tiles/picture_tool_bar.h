@@ -45,6 +45,7 @@ private:
 // The program's picture of that name with its dark strokes in `ink` and its
 // coloured strokes in `accent`, at the given size (and twice it for dense
 // screens). An invalid colour keeps the drawn one.
+// On a button that cannot be used now, the picture shows faded.
 QIcon recolouredPicture(const QString& name, const QColor& ink, const QColor& accent, QSize size);
 
 } // namespace linkvale

@@ -12,6 +12,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTextLayout>
 #include <QToolButton>
@@ -62,14 +63,16 @@ const QChar zeroWidthSpace(0x200B);
 
 // The text laid out in at most maxLines lines of the width, the last one
 // elided when the text goes on; `whole` tells whether every letter shows.
+// Broken between words only, a line holding a word too long for it is cut
+// short with an ellipsis; broken anywhere, no line is.
 QStringList laidOutLines(const QString& flowing, const QFont& font, int width, int maxLines,
-                         bool* whole) {
+                         QTextOption::WrapMode wrap, bool* whole) {
     QStringList lines;
     *whole = true;
     const QFontMetrics metrics(font);
     QTextLayout layout(flowing, font);
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(wrap);
     layout.setTextOption(option);
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -78,17 +81,23 @@ QStringList laidOutLines(const QString& flowing, const QFont& font, int width, i
             QString rest = flowing.mid(line.textStart()).remove(zeroWidthSpace);
             rest.replace(QChar::LineSeparator, QLatin1Char(' '));
             lines << metrics.elidedText(rest.trimmed(), Qt::ElideRight, width);
-            *whole = lines.last() == rest.trimmed();
+            *whole = *whole && lines.last() == rest.trimmed();
             break;
         }
-        lines << flowing.mid(line.textStart(), line.textLength()).remove(zeroWidthSpace).trimmed();
+        const QString text =
+            flowing.mid(line.textStart(), line.textLength()).remove(zeroWidthSpace).trimmed();
+        const bool tooLong = line.naturalTextWidth() > width;
+        lines << (tooLong ? metrics.elidedText(text, Qt::ElideRight, width) : text);
+        *whole = *whole && !tooLong;
     }
     layout.endLayout();
     return lines;
 }
 
 // The text broken into at most maxLines lines of the width, the last one
-// elided when the text goes on.
+// elided when the text goes on. Words break between themselves; a word too
+// long for a line is cut short with an ellipsis, the tip holding it whole,
+// as a word broken in two reads as two words.
 QStringList wrapped(const QString& text, const QFont& font, int width, int maxLines) {
     if (text.isEmpty() || width <= 0 || maxLines <= 0)
         return {};
@@ -107,11 +116,34 @@ QStringList wrapped(const QString& text, const QFont& font, int width, int maxLi
     }
     bool whole = true;
     if (atPunctuation.size() != flowing.size()) {
-        const QStringList lines = laidOutLines(atPunctuation, font, width, maxLines, &whole);
+        const QStringList lines =
+            laidOutLines(atPunctuation, font, width, maxLines, QTextOption::WordWrap, &whole);
         if (whole)
             return lines;
+        static const QRegularExpression space(QStringLiteral("\\s"));
+        if (!flowing.contains(space))
+            return laidOutLines(flowing, font, width, maxLines,
+                                QTextOption::WrapAtWordBoundaryOrAnywhere, &whole);
     }
-    return laidOutLines(flowing, font, width, maxLines, &whole);
+    return laidOutLines(flowing, font, width, maxLines, QTextOption::WordWrap, &whole);
+}
+
+// The width of the caption's widest word, a name without spaces counting
+// as its pieces between the punctuation it may break after.
+int widestWord(const QString& text, const QFont& font) {
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool end = i == text.size() || text[i].isSpace();
+        const bool afterPunctuation = !end && QStringView(u"._-/@?&=").contains(text[i]);
+        if (end || afterPunctuation) {
+            const qsizetype stop = afterPunctuation ? i + 1 : i;
+            widest = std::max(widest, metrics.horizontalAdvance(text.mid(start, stop - start)));
+            start = stop + (end ? 1 : 0);
+        }
+    }
+    return widest;
 }
 
 // Where the badge pill of a tile goes: the top right corner.
@@ -455,12 +487,18 @@ TileList::TileLayout TileList::layOut(const Tile& tile, const QRect& rect) const
         const int side =
             left ? kLeftPicture : std::min(inner.height(), static_cast<int>(inner.width() * 0.3));
         const int minText = captionMetrics.averageCharWidth() * 9;
-        if (inner.width() - side - kPadding >= minText) {
+        // Under the picture, the words reach nearer the tile's edges.
+        const QRect under = inner.adjusted(-kPadding / 2, 0, kPadding / 2, 0);
+        // A word that fits the tile but not the room beside the picture
+        // sends the picture above the words rather than break or cut it.
+        const int besideWidth = inner.width() - side - kPadding;
+        const int widest = widestWord(tile.caption, caption);
+        if (besideWidth >= minText && (widest <= besideWidth || widest > under.width())) {
             layout.picture = QRect(inner.left(), inner.center().y() - side / 2 + 1, side, side);
             layout.text.setLeft(layout.picture.right() + 1 + kPadding);
         } else {
             const int captionLines =
-                static_cast<int>(captionIn(inner.width(), kMaxCaptionLines).size());
+                static_cast<int>(captionIn(under.width(), kMaxCaptionLines).size());
             // Room for the caption and a line of detail; more detail where it fits.
             const int words = captionLines * captionLine + detailMetrics.lineSpacing();
             const int high = std::min(inner.width() * 3 / 5, inner.height() - words - kPadding);
@@ -468,6 +506,7 @@ TileList::TileLayout TileList::layOut(const Tile& tile, const QRect& rect) const
             const int stackTop = inner.top() + (inner.height() - stackSide - kPadding - words) / 2;
             layout.picture = QRect(inner.center().x() - stackSide / 2 + 1,
                                    std::max(inner.top(), stackTop), stackSide, stackSide);
+            layout.text = under;
             layout.text.setTop(layout.picture.bottom() + 1 + kPadding);
             layout.centred = true;
         }

@@ -636,3 +636,76 @@ TEST_F(PictureFiles, OnlyThePicturesOfTheVisiblePageAreRead) {
 }
 
 } // namespace
+
+// Captions of folder tiles in the lists of a small window: the words break
+// between themselves, never inside one that the tile has room for.
+struct WordsCase {
+    const char* caption;
+    int width;
+    int rows, columns;
+    IconPlacement placement;
+    std::vector<const char*> lines; // none: a word longer than the tile, cut short
+};
+void PrintTo(const WordsCase& c, std::ostream* os) {
+    *os << '"' << c.caption << "\" in " << c.rows << "x" << c.columns << " at " << c.width;
+}
+
+class TileCaptionWordsTest : public PictureFiles,
+                             public ::testing::WithParamInterface<WordsCase> {};
+
+TEST_P(TileCaptionWordsTest, BreakBetweenWordsAndCutOnlyAWordLongerThanTheTile) {
+    const WordsCase& c = GetParam();
+    TileList list(QStringLiteral("TileList2"), c.rows, c.columns);
+    list.resize(c.width, 380);
+    Tile& tile = list.append();
+    tile.caption = QString::fromUtf8(c.caption);
+    tile.detail = QStringLiteral("http://www.example.com/");
+    tile.iconFile = red;
+    tile.placement = c.placement;
+
+    const QStringList lines = list.captionLines(0);
+    const QString shown = lines.join(QStringLiteral(" | "));
+    const QStringList words = tile.caption.split(QLatin1Char(' '));
+    const QChar ellipsis(0x2026);
+    for (const QString& line : lines) {
+        // A line holds whole words; only one cut short by an ellipsis may
+        // end in the start of a word.
+        QStringList inLine = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (line.endsWith(ellipsis)) {
+            QString start = inLine.takeLast();
+            start.chop(1);
+            EXPECT_TRUE(start.isEmpty() || std::any_of(words.begin(), words.end(),
+                                                       [&](auto w) { return w.startsWith(start); }))
+                << shown.toStdString();
+        }
+        for (const QString& word : inLine)
+            EXPECT_TRUE(words.contains(word)) << "a piece of a word: " << shown.toStdString();
+    }
+    if (c.lines.empty()) {
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](auto line) {
+            return line.endsWith(ellipsis);
+        })) << shown.toStdString();
+    } else {
+        QStringList expected;
+        for (const char* line : c.lines)
+            expected << QString::fromUtf8(line);
+        EXPECT_EQ(shown.toStdString(), expected.join(QStringLiteral(" | ")).toStdString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, TileCaptionWordsTest,
+    ::testing::Values(
+        WordsCase{"Computers", 310, 3, 3, IconPlacement::Fill, {"Computers"}},
+        WordsCase{
+            "Downloads and Stuff", 310, 3, 3, IconPlacement::Fill, {"Downloads", "and Stuff"}},
+        WordsCase{"Computers", 420, 3, 3, IconPlacement::Fill, {"Computers"}},
+        WordsCase{
+            "Downloads and Stuff", 420, 3, 3, IconPlacement::Fill, {"Downloads and", "Stuff"}},
+        WordsCase{"Computers", 240, 4, 2, IconPlacement::Left, {"Computers"}},
+        WordsCase{"Program Downloads", 240, 4, 2, IconPlacement::Left, {"Program", "Downloads"}},
+        WordsCase{"My Computers", 420, 3, 3, IconPlacement::Fill, {"My Computers"}},
+        // Four columns of a small window: tiles narrower than the word.
+        WordsCase{"Computers", 310, 3, 4, IconPlacement::Fill, {}},
+        WordsCase{"Home Computers and Networks", 310, 3, 4, IconPlacement::Fill, {}}));
