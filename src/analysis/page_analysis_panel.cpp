@@ -79,6 +79,11 @@ PageAnalysisPanel::PageAnalysisPanel(QWidget* parent)
         sideButton(this, QStringLiteral("BkClrHTMBtn"), QStringLiteral("page-colours"), 100,
                    QStringLiteral("Click to Set Colors for this web Page Source Code."));
     BkClrHTMBtn->setEnabled(false);
+    // Tab reads the panel as a person does: the search row, then the buttons
+    // left of the source, then the source and what the search found.
+    QWidget* const order[] = {Edit17, AnGoBtn, TUPictBtn, BkClrHTMBtn, TMSFNCMemo1, ListBox2};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     connect(AnGoBtn, &QPushButton::clicked, this, &PageAnalysisPanel::AnGoBtnClick);
     connect(TUPictBtn, &QToolButton::clicked, this, [this] {

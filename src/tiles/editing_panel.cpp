@@ -30,6 +30,9 @@ QScrollArea* EditingPanel::inScrollArea(int minimumWidth, int minimumHeight) {
     area->setObjectName(objectName() + QStringLiteral("Scroller"));
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
+    // Tab goes from the toolbar straight to the first field: the area itself
+    // is no stop, and it scrolls to each field the focus reaches.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setWidget(this);
     return area;
 }
