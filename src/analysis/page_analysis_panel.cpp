@@ -103,7 +103,7 @@ void PageAnalysisPanel::LayoutPageAnalysis() {
     // The search box gives up width before the Find button leaves the panel.
     const int searchWidth = std::clamp(width() - 48 - 8 - AnGoBtn->width() - 10, 120, 300);
     Edit17->resize(searchWidth, Edit17->height());
-    Label39->resize(searchWidth, Label39->height());
+    Label39->resize(std::min(300, width() - 56), Label39->height());
     AnGoBtn->move(Edit17->x() + searchWidth + 8, AnGoBtn->y());
     constexpr int SourceTop = 64;
     constexpr int SourceHeight = 260;

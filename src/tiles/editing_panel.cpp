@@ -4,8 +4,29 @@
 
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace linkvale {
+
+namespace {
+
+// Kept wide enough for the panel beside its vertical scroll bar, so a
+// divider dragged against it stops before the panel would scroll sideways.
+class PanelScroller : public QScrollArea {
+public:
+    QSize minimumSizeHint() const override {
+        const QSize least = QScrollArea::minimumSizeHint();
+        if (widget() == nullptr)
+            return least;
+        return {std::max(least.width(),
+                         widget()->minimumWidth() + verticalScrollBar()->sizeHint().width()),
+                least.height()};
+    }
+};
+
+} // namespace
 
 EditingPanel::EditingPanel(const QString& name, QWidget* parent) : QFrame(parent) {
     setObjectName(name);
@@ -26,7 +47,7 @@ QLabel* EditingPanel::placeFieldLabel(const QString& name, const QString& text, 
 
 QScrollArea* EditingPanel::inScrollArea(int minimumWidth, int minimumHeight) {
     setMinimumSize(minimumWidth, minimumHeight);
-    auto* area = new QScrollArea;
+    auto* area = new PanelScroller;
     area->setObjectName(objectName() + QStringLiteral("Scroller"));
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);

@@ -5,6 +5,7 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 
 using namespace linkvale;
 using namespace linkvale::testing;
@@ -79,6 +80,33 @@ TEST_F(PanelFitTest, EveryPanelFitsTheSmallestWindowWithoutScrollingSideways) {
                 EXPECT_GE(control->width(), 60) << at << ": " << name;
             }
         }
+    }
+}
+
+TEST_F(PanelFitTest, TheSplitterStopsBeforeAPanelWouldScrollSideways) {
+    struct Case {
+        const char* panel;
+        int tab;
+        int pageOfBookMarks;
+    };
+    const Case cases[] = {{"Panel1", 0, 0}, {"Panel2", 1, 0}, {"Panel5", 1, 1},
+                          {"Panel3", 2, 0}, {"Panel4", 3, 0}, {"Panel6", 4, 0}};
+    main().resize(900, 600);
+    for (const Case& c : cases) {
+        showTab(c.tab, c.pageOfBookMarks);
+        auto* splitter =
+            main().TabControl1->currentWidget()->findChild<QSplitter*>(QStringLiteral("Splitter"));
+        ASSERT_NE(splitter, nullptr) << c.panel;
+        // The person drags the divider as far right as it goes.
+        splitter->setSizes({splitter->width(), 0});
+        QApplication::processEvents();
+        auto* panel = main().findChild<EditingPanel*>(QLatin1String(c.panel));
+        ASSERT_NE(panel, nullptr) << c.panel;
+        QScrollArea* scroller = scrollerOf(panel);
+        ASSERT_NE(scroller, nullptr) << c.panel;
+        EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible()) << c.panel;
+        EXPECT_LE(panel->width(), scroller->viewport()->width()) << c.panel;
+        splitter->setSizes({splitter->width() / 2, splitter->width() / 2});
     }
 }
 
