@@ -52,32 +52,43 @@ TEST_F(PanelFitTest, EveryPanelFitsTheSmallestWindowWithoutScrollingSideways) {
          {"Edit19", "Edit20", "Edit21", "CMBGROUP4", "CMBPRIORTY4", "Memo4", "DateEdit1", "Edit22",
           "Edit23", "LISTEMFLDR"}},
     };
-    const QSize smallest = shrinkToSmallest();
-    for (const QSize size : {smallest, QSize(800, 520)}) {
-        main().resize(size);
-        for (const Case& c : cases) {
-            showTab(c.tab, c.pageOfBookMarks);
-            const auto at = ::testing::Message()
-                            << c.panel << " at " << size.width() << "x" << size.height();
-            auto* panel = main().findChild<EditingPanel*>(QLatin1String(c.panel));
-            ASSERT_NE(panel, nullptr) << at;
-            QScrollArea* scroller = scrollerOf(panel);
-            ASSERT_NE(scroller, nullptr) << at;
-            EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible()) << at;
-            EXPECT_LE(panel->width(), scroller->viewport()->width()) << at;
-            const QRect visible = scroller->viewport()->rect();
-            for (const char* name : c.seen) {
-                auto* control = panel->findChild<QWidget*>(QLatin1String(name));
-                ASSERT_NE(control, nullptr) << at << " " << name;
-                const QRect place(control->mapTo(scroller->viewport(), QPoint(0, 0)),
-                                  control->size());
-                EXPECT_TRUE(visible.contains(place))
-                    << at << ": " << name << " at " << place.x() << "," << place.y() << " "
-                    << place.width() << "x" << place.height() << " outside " << visible.width()
-                    << "x" << visible.height();
-                // A list or text box squeezed to a sliver is no use either.
-                EXPECT_GE(control->height(), 20) << at << ": " << name;
-                EXPECT_GE(control->width(), 60) << at << ": " << name;
+    // The program's own look, a dark style, and a style whose larger bars and
+    // tabs leave the panels less height.
+    for (const char* style : {"", "Dark.style", "BlackLarge.style"}) {
+        if (*style != '\0') {
+            ASSERT_TRUE(
+                applyStyleFile(QStringLiteral(LINKVALE_STYLES_DIR "/") + QLatin1String(style)))
+                << style;
+        }
+        const QSize smallest = shrinkToSmallest();
+        EXPECT_LE(smallest.height(), 560) << style << ": the window fits a 1024×600 screen";
+        EXPECT_LE(smallest.width(), 1000) << style;
+        for (const QSize size : {smallest, QSize(800, 520)}) {
+            main().resize(size);
+            for (const Case& c : cases) {
+                showTab(c.tab, c.pageOfBookMarks);
+                const auto at = ::testing::Message() << c.panel << " under '" << style << "' at "
+                                                     << main().width() << "x" << main().height();
+                auto* panel = main().findChild<EditingPanel*>(QLatin1String(c.panel));
+                ASSERT_NE(panel, nullptr) << at;
+                QScrollArea* scroller = scrollerOf(panel);
+                ASSERT_NE(scroller, nullptr) << at;
+                EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible()) << at;
+                EXPECT_LE(panel->width(), scroller->viewport()->width()) << at;
+                const QRect visible = scroller->viewport()->rect();
+                for (const char* name : c.seen) {
+                    auto* control = panel->findChild<QWidget*>(QLatin1String(name));
+                    ASSERT_NE(control, nullptr) << at << " " << name;
+                    const QRect place(control->mapTo(scroller->viewport(), QPoint(0, 0)),
+                                      control->size());
+                    EXPECT_TRUE(visible.contains(place))
+                        << at << ": " << name << " at " << place.x() << "," << place.y() << " "
+                        << place.width() << "x" << place.height() << " outside " << visible.width()
+                        << "x" << visible.height();
+                    // A list or text box squeezed to a sliver is no use either.
+                    EXPECT_GE(control->height(), 20) << at << ": " << name;
+                    EXPECT_GE(control->width(), 60) << at << ": " << name;
+                }
             }
         }
     }
