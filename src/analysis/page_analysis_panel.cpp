@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace linkvale {
 
 namespace {
@@ -77,6 +79,11 @@ PageAnalysisPanel::PageAnalysisPanel(QWidget* parent)
         sideButton(this, QStringLiteral("BkClrHTMBtn"), QStringLiteral("page-colours"), 100,
                    QStringLiteral("Click to Set Colors for this web Page Source Code."));
     BkClrHTMBtn->setEnabled(false);
+    // Tab reads the panel as a person does: the search row, then the buttons
+    // left of the source, then the source and what the search found.
+    QWidget* const order[] = {Edit17, AnGoBtn, TUPictBtn, BkClrHTMBtn, TMSFNCMemo1, ListBox2};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     connect(AnGoBtn, &QPushButton::clicked, this, &PageAnalysisPanel::AnGoBtnClick);
     connect(TUPictBtn, &QToolButton::clicked, this, [this] {
@@ -93,10 +100,27 @@ void PageAnalysisPanel::attach(Table& analyses, MainWindowState& state) {
 }
 
 void PageAnalysisPanel::LayoutPageAnalysis() {
-    TMSFNCMemo1->resize(width() - 88, TMSFNCMemo1->height());
+    // The search box gives up width before the Find button leaves the panel.
+    const int searchWidth = std::clamp(width() - 48 - 8 - AnGoBtn->width() - 10, 120, 300);
+    Edit17->resize(searchWidth, Edit17->height());
+    Label39->resize(std::min(300, width() - 56), Label39->height());
+    AnGoBtn->move(Edit17->x() + searchWidth + 8, AnGoBtn->y());
+    constexpr int SourceTop = 64;
+    constexpr int SourceHeight = 260;
+    constexpr int LeastFindings = 48;
+    TMSFNCMemo1->resize(width() - 88, SourceHeight);
     ListBox2->resize(TMSFNCMemo1->width(), ListBox2->height());
-    ListBox2->resize(ListBox2->width(),
-                     window()->height() - (TMSFNCMemo1->y() + TMSFNCMemo1->height() + 220));
+    const int findings = window()->height() - (SourceTop + SourceHeight + 220);
+    const int findingsTop = SourceTop + SourceHeight + 6;
+    if (findings >= LeastFindings && findingsTop + findings <= height()) {
+        ListBox2->setGeometry(ListBox2->x(), findingsTop, ListBox2->width(), findings);
+        return;
+    }
+    // Too short for the designed source view: source and findings share the height.
+    const int room = std::max(height(), int(LeastHeight)) - SourceTop - 6 - 8;
+    const int shared = std::max(LeastFindings, room / 3);
+    TMSFNCMemo1->resize(TMSFNCMemo1->width(), room - shared);
+    ListBox2->setGeometry(ListBox2->x(), SourceTop + room - shared + 6, ListBox2->width(), shared);
 }
 
 void PageAnalysisPanel::showCurrentAnalysis() {

@@ -27,6 +27,9 @@ public:
     // Shows the page analysis records of the bookmark WKRECID names.
     void attach(Table& analyses, MainWindowState& state);
 
+    // The least room for the search row, a few lines of source and of findings.
+    static constexpr int LeastWidth = 300;
+    static constexpr int LeastHeight = 220;
     void LayoutPageAnalysis();
     // Shows the source of the bookmark last chosen; nothing when none was
     // fetched for it, rather than another bookmark's page.

@@ -99,8 +99,9 @@ TLinkvale1::TLinkvale1(Globals& globals, Prompter& prompter, PageOpener& pages, 
     buildStatusBar();
     move(100, 100);
     resize(1078, 645);
-    // Below this the tiles grow too small to read; the width is the top bar's.
-    setMinimumHeight(480);
+    // Below this the tiles grow too small to read and the editing panels no
+    // longer hold their fields; the width is the top bar's. It fits a 1024×600 screen.
+    setMinimumHeight(520);
     FormCreate();
 
     session_.setCaption = [this](const QString& caption) { setWindowTitle(caption); };

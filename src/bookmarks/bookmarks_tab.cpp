@@ -33,9 +33,9 @@ BookmarksTab::BookmarksTab(PickLists& choices, QWidget* parent)
     TabControl2->setObjectName(QStringLiteral("TabControl2"));
     Panel2 = new EditingPanel(QStringLiteral("Panel2"));
     Panel5 = new PageAnalysisPanel;
-    TabItem6 = Panel2->inScrollArea(520, 560);
+    TabItem6 = Panel2->inScrollArea(EditingPanel::LeastPanelWidth, 0);
     TabItem6->setObjectName(QStringLiteral("TabItem6"));
-    TabItem7 = Panel5->inScrollArea(520, 400);
+    TabItem7 = Panel5->inScrollArea(PageAnalysisPanel::LeastWidth, PageAnalysisPanel::LeastHeight);
     TabItem7->setObjectName(QStringLiteral("TabItem7"));
     TabControl2->addTab(TabItem6, QStringLiteral("Page Information"));
     TabControl2->addTab(TabItem7, QStringLiteral("Page Analysis"));
@@ -99,22 +99,26 @@ void BookmarksTab::buildPageInformation() {
     EditingPanel& p = *Panel2;
     const int x = EditingPanel::FieldLeft;
     const int h = EditingPanel::FieldHeight;
-    p.placeFieldLabel(QStringLiteral("Label6"), QStringLiteral("Web Page Name:"), 16);
+    QLabel* nameCaption =
+        p.placeFieldLabel(QStringLiteral("Label6"), QStringLiteral("Web Page Name:"), 16);
     Edit4 = p.place<QLineEdit>(QStringLiteral("Edit4"), QRect(x, 16, 415, h),
                                QStringLiteral("Enter or Change Web Page Name in Database"));
-    p.placeFieldLabel(QStringLiteral("Label7"), QStringLiteral("Web Page URL:"), 56);
+    QLabel* urlCaption =
+        p.placeFieldLabel(QStringLiteral("Label7"), QStringLiteral("Web Page URL:"), 56);
     Edit5 = p.place<QLineEdit>(QStringLiteral("Edit5"), QRect(x, 56, 415, h),
                                QStringLiteral("Drag or Drop URL from Browser to this Field"));
     Label9 =
         p.placeFieldLabel(QStringLiteral("Label9"), QStringLiteral("Web Page Description:"), 96);
     Edit6 = p.place<QLineEdit>(QStringLiteral("Edit6"), QRect(x, 96, 415, h),
                                QStringLiteral("Enter Description for Web Page"));
-    p.placeFieldLabel(QStringLiteral("Label10"), QStringLiteral("Group/Priority:"), 136);
+    QLabel* groupCaption =
+        p.placeFieldLabel(QStringLiteral("Label10"), QStringLiteral("Group/Priority:"), 136);
     CMBGROUP = p.place<QComboBox>(QStringLiteral("CMBGROUP"), QRect(x, 136, 206, h),
                                   QStringLiteral("Select Group for Web Page"));
     CMBPRIORTY = p.place<QComboBox>(QStringLiteral("CMBPRIORTY"), QRect(x + 208, 136, 206, h),
                                     QStringLiteral("Select Priority for Web Page"));
-    p.placeFieldLabel(QStringLiteral("Label11"), QStringLiteral("Comments:"), 176);
+    QLabel* commentCaption =
+        p.placeFieldLabel(QStringLiteral("Label11"), QStringLiteral("Comments:"), 176);
     Memo1 = p.place<QPlainTextEdit>(QStringLiteral("Memo1"), QRect(x, 176, 415, 100),
                                     QStringLiteral("Enter Comments for Web Page"));
     Edit7 = p.place<QLineEdit>(QStringLiteral("Edit7"), QRect(x, 278, 206, h),
@@ -132,10 +136,20 @@ void BookmarksTab::buildPageInformation() {
     EditURL->setVisible(false);
     EditURL->setReadOnly(true);
 
+    p.arrangeBelow(QSize(520, 560), {{nameCaption, {Edit4}},
+                                     {urlCaption, {Edit5}},
+                                     {Label9, {Edit6}},
+                                     {groupCaption, {CMBGROUP, CMBPRIORTY}},
+                                     {commentCaption, {Memo1}, 44, 1},
+                                     {Label12, {Edit7, Edit8}},
+                                     {Label13, {LISTUFLDR}, 48, 1},
+                                     {nullptr, {Label47}, 20}});
     Panel2->layout = [this] { LayoutBookMarksTab(); };
 }
 
 void BookmarksTab::LayoutBookMarksTab() {
+    if (Panel2->arrangedInRows())
+        return;
     const int w = Panel2->width();
     const int h = Panel2->height();
     for (QWidget* control :

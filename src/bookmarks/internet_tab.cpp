@@ -12,12 +12,16 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace linkvale {
 
 namespace {
 
 constexpr int Left = 36;
 constexpr int Width = 400;
+constexpr int LeastWidth = 400;
+constexpr int KindSpacing = 120;
 
 QComboBox* editableBox(EditingPanel& panel, const QString& name, int top, const QString& hint) {
     auto* box =
@@ -40,7 +44,9 @@ InternetTab::InternetTab(PickLists& choices, QWidget* parent)
     : RecordTab(QStringLiteral("TileList1"), 3, 4, parent) {
     buildToolBar();
     Panel1 = new EditingPanel(QStringLiteral("Panel1"));
-    setEditingSide(Panel1->inScrollArea(480, 502));
+    // The sections keep their height and scroll; the width gives way down to
+    // room for the three kinds of folder side by side.
+    setEditingSide(Panel1->inScrollArea(LeastWidth, 502));
     buildPanel();
     addStyledPanel(Panel1);
     offerGroups(*CMBGROUP1, choices.groups);
@@ -155,6 +161,12 @@ void InternetTab::LayoutInternetTab() {
         control->resize(w - 72, control->height());
     for (QFrame* line : {Line1, Line2})
         line->resize(w - 25, line->height());
+    const int spacing = std::min(KindSpacing, (w - 72) / 3);
+    int x = Left;
+    for (QCheckBox* kind : {CHKBOOK, CHKEMAIL, CHKPASS}) {
+        kind->setGeometry(x, kind->y(), spacing - 10, kind->height());
+        x += spacing;
+    }
 }
 
 void InternetTab::setSeparatorColor(const QColor& color) {

@@ -33,7 +33,7 @@ EmailTab::EmailTab(PickLists& choices, QWidget* parent)
     : RecordTab(QStringLiteral("TileList5"), 3, 3, parent), choices_(choices) {
     buildToolBar();
     Panel6 = new EditingPanel(QStringLiteral("Panel6"));
-    setEditingSide(Panel6->inScrollArea(520, 580));
+    setEditingSide(Panel6->inScrollArea(EditingPanel::LeastPanelWidth, 0));
     buildPanel();
     addStyledPanel(Panel6);
     offerGroups(*CMBGROUP4, choices.groups);
@@ -87,21 +87,26 @@ void EmailTab::buildPanel() {
     EditingPanel& p = *Panel6;
     const int x = EditingPanel::FieldLeft;
     const int h = EditingPanel::FieldHeight;
-    p.placeFieldLabel(QStringLiteral("Label29"), QStringLiteral("From / To EMail:"), 16);
+    QLabel* fromCaption =
+        p.placeFieldLabel(QStringLiteral("Label29"), QStringLiteral("From / To EMail:"), 16);
     Edit19 = p.place<QLineEdit>(QStringLiteral("Edit19"), QRect(x, 16, 420, h),
                                 QStringLiteral("Enter or Change Web Page Name in Database"));
-    p.placeFieldLabel(QStringLiteral("Label30"), QStringLiteral("EMail Web Page URL:"), 56);
+    QLabel* urlCaption =
+        p.placeFieldLabel(QStringLiteral("Label30"), QStringLiteral("EMail Web Page URL:"), 56);
     Edit20 = p.place<QLineEdit>(QStringLiteral("Edit20"), QRect(x, 56, 420, h),
                                 QStringLiteral("Drag or Drop URL from Browser to this Field"));
-    p.placeFieldLabel(QStringLiteral("Label31"), QStringLiteral("EMail Subject:"), 96);
+    QLabel* subjectCaption =
+        p.placeFieldLabel(QStringLiteral("Label31"), QStringLiteral("EMail Subject:"), 96);
     Edit21 = p.place<QLineEdit>(QStringLiteral("Edit21"), QRect(x, 96, 420, h),
                                 QStringLiteral("Enter Description for Web Page"));
-    p.placeFieldLabel(QStringLiteral("Label32"), QStringLiteral("Group/Priority:"), 136);
+    QLabel* groupCaption =
+        p.placeFieldLabel(QStringLiteral("Label32"), QStringLiteral("Group/Priority:"), 136);
     CMBGROUP4 = p.place<QComboBox>(QStringLiteral("CMBGROUP4"), QRect(x, 136, 209, h),
                                    QStringLiteral("Select Group for Web Page"));
     CMBPRIORTY4 = p.place<QComboBox>(QStringLiteral("CMBPRIORTY4"), QRect(x + 211, 136, 209, h),
                                      QStringLiteral("Select Priority for Web Page"));
-    p.placeFieldLabel(QStringLiteral("Label33"), QStringLiteral("EMail Text:"), 176);
+    QLabel* textCaption =
+        p.placeFieldLabel(QStringLiteral("Label33"), QStringLiteral("EMail Text:"), 176);
     Memo4 = p.place<QPlainTextEdit>(QStringLiteral("Memo4"), QRect(x, 176, 420, 100),
                                     QStringLiteral("Enter Comments for Web Page or Click Source "
                                                    "Button to View Web Page Source Code"));
@@ -125,6 +130,16 @@ void EmailTab::buildPanel() {
     EditEMUrl->setVisible(false);
     EditEMUrl->setReadOnly(true);
 
+    // Squeezed, the date leaves the caption column for a row of its own under the text.
+    p.arrangeBelow(QSize(520, 580), {{fromCaption, {Edit19}},
+                                     {urlCaption, {Edit20}},
+                                     {subjectCaption, {Edit21}},
+                                     {groupCaption, {CMBGROUP4, CMBPRIORTY4}},
+                                     {textCaption, {Memo4}, 44, 1},
+                                     {Label37, {DateEdit1}},
+                                     {Label34, {Edit22, Edit23}},
+                                     {Label35, {LISTEMFLDR}, 48, 1},
+                                     {nullptr, {Label36}, 20}});
     Panel6->layout = [this] { LayoutEMailTab(); };
 }
 
@@ -349,6 +364,8 @@ void EmailTab::TEDelBtnClick() {
 }
 
 void EmailTab::LayoutEMailTab() {
+    if (Panel6->arrangedInRows())
+        return;
     const int w = Panel6->width();
     const int h = Panel6->height();
     for (QWidget* control :

@@ -32,7 +32,7 @@ ListsTab::ListsTab(PickLists& choices, QWidget* parent)
     : RecordTab(QStringLiteral("TileList4"), 3, 3, parent), choices_(choices) {
     buildToolBar();
     Panel4 = new EditingPanel(QStringLiteral("Panel4"));
-    setEditingSide(Panel4->inScrollArea(520, 480));
+    setEditingSide(Panel4->inScrollArea(EditingPanel::LeastPanelWidth, 0));
     buildPanel();
     addStyledPanel(Panel4);
     offerGroups(*CMBGROUP3, choices.groups);
@@ -73,18 +73,22 @@ void ListsTab::buildPanel() {
     EditingPanel& p = *Panel4;
     const int x = EditingPanel::FieldLeft;
     const int h = EditingPanel::FieldHeight;
-    p.placeFieldLabel(QStringLiteral("Label22"), QStringLiteral("List Name:"), 16);
+    QLabel* nameCaption =
+        p.placeFieldLabel(QStringLiteral("Label22"), QStringLiteral("List Name:"), 16);
     Edit29 = p.place<QLineEdit>(QStringLiteral("Edit29"), QRect(x, 16, 420, h),
                                 QStringLiteral("Enter Name of URL or Web Page List"));
-    p.placeFieldLabel(QStringLiteral("Label23"), QStringLiteral("List Description:"), 56);
+    QLabel* descriptionCaption =
+        p.placeFieldLabel(QStringLiteral("Label23"), QStringLiteral("List Description:"), 56);
     Edit18 = p.place<QLineEdit>(QStringLiteral("Edit18"), QRect(x, 56, 420, h),
                                 QStringLiteral("Enter Description for Web Site List"));
-    p.placeFieldLabel(QStringLiteral("Label25"), QStringLiteral("Group/Priority:"), 96);
+    QLabel* groupCaption =
+        p.placeFieldLabel(QStringLiteral("Label25"), QStringLiteral("Group/Priority:"), 96);
     CMBGROUP3 = p.place<QComboBox>(QStringLiteral("CMBGROUP3"), QRect(x, 96, 209, h),
                                    QStringLiteral("Select Group for Web Page List"));
     CMBPRIORTY3 = p.place<QComboBox>(QStringLiteral("CMBPRIORTY3"), QRect(x + 211, 96, 209, h),
                                      QStringLiteral("Enter Search Word for Web Page List"));
-    p.placeFieldLabel(QStringLiteral("Label26"), QStringLiteral("Comments:"), 136);
+    QLabel* commentCaption =
+        p.placeFieldLabel(QStringLiteral("Label26"), QStringLiteral("Comments:"), 136);
     Memo3 = p.place<QPlainTextEdit>(QStringLiteral("Memo3"), QRect(x, 136, 420, 100),
                                     QStringLiteral("Web Site List Comments"));
     CMBTIME = p.place<QComboBox>(QStringLiteral("CMBTIME"), QRect(x, 238, 209, h),
@@ -103,6 +107,15 @@ void ListsTab::buildPanel() {
     CHKAUTORUN->setText(QStringLiteral("Automatically Run List at Preset Time"));
     Label24 = p.placeLabel(QStringLiteral("Label24"), QString(), QRect(x, 416, 420, 20));
 
+    // Below this size the memo and the page box shrink before anything leaves the panel.
+    p.arrangeBelow(QSize(520, 480), {{nameCaption, {Edit29}},
+                                     {descriptionCaption, {Edit18}},
+                                     {groupCaption, {CMBGROUP3, CMBPRIORTY3}},
+                                     {commentCaption, {Memo3}, 44, 1},
+                                     {Label27, {CMBTIME, CMBDURT}},
+                                     {nullptr, {ListBox1}, 48, 1},
+                                     {nullptr, {CHKAUTORUN}, 22, 0, true},
+                                     {nullptr, {Label24}, 20}});
     Panel4->layout = [this] { LayoutListsTab(); };
 }
 
@@ -361,6 +374,8 @@ bool ListsTab::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ListsTab::LayoutListsTab() {
+    if (Panel4->arrangedInRows())
+        return;
     const int w = Panel4->width();
     const int h = Panel4->height();
     for (QWidget* control :

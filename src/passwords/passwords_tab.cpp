@@ -28,7 +28,7 @@ PasswordsTab::PasswordsTab(PickLists& choices, QWidget* parent)
     : RecordTab(QStringLiteral("TileList3"), 3, 3, parent), choices_(choices) {
     buildToolBar();
     Panel3 = new EditingPanel(QStringLiteral("Panel3"));
-    setEditingSide(Panel3->inScrollArea(520, 560));
+    setEditingSide(Panel3->inScrollArea(EditingPanel::LeastPanelWidth, 0));
     buildPanel();
     addStyledPanel(Panel3);
     offerGroups(*CMBGROUP2, choices.groups);
@@ -84,10 +84,13 @@ void PasswordsTab::buildPanel() {
     EditingPanel& p = *Panel3;
     const int x = EditingPanel::FieldLeft;
     const int h = EditingPanel::FieldHeight;
+    QList<PanelRow> rows;
     const auto field = [&](const QString& label, const QString& caption, const QString& name,
                            int top, const QString& hint) {
-        p.placeFieldLabel(label, caption, top);
-        return p.place<QLineEdit>(name, QRect(x, top, 415, h), hint);
+        QLabel* shown = p.placeFieldLabel(label, caption, top);
+        auto* edit = p.place<QLineEdit>(name, QRect(x, top, 415, h), hint);
+        rows.append({shown, {edit}});
+        return edit;
     };
     Edit9 =
         field(QStringLiteral("Label14"), QStringLiteral("Company Name:"), QStringLiteral("Edit9"),
@@ -101,12 +104,14 @@ void PasswordsTab::buildPanel() {
     Edit12 = field(QStringLiteral("Label17"), QStringLiteral("Web Page Descripn:"),
                    QStringLiteral("Edit12"), 120,
                    QStringLiteral("Enter Description for Web Page in Password Database"));
-    p.placeFieldLabel(QStringLiteral("Label18"), QStringLiteral("Group/Priority:"), 156);
+    QLabel* groupCaption =
+        p.placeFieldLabel(QStringLiteral("Label18"), QStringLiteral("Group/Priority:"), 156);
     CMBGROUP2 = p.place<QComboBox>(QStringLiteral("CMBGROUP2"), QRect(x, 156, 206, h),
                                    QStringLiteral("Select Group for Web Page"));
     CMBPRIORTY2 = p.place<QComboBox>(QStringLiteral("CMBPRIORTY2"), QRect(x + 208, 156, 206, h),
                                      QStringLiteral("Select Priority for Web Page"));
-    p.placeFieldLabel(QStringLiteral("Label19"), QStringLiteral("User ID/Password:"), 192);
+    QLabel* signOnCaption =
+        p.placeFieldLabel(QStringLiteral("Label19"), QStringLiteral("User ID/Password:"), 192);
     Edit13 = p.place<QLineEdit>(QStringLiteral("Edit13"), QRect(x, 192, 206, h),
                                 QStringLiteral("Enter or Paste User Name or ID to enter Web Site"));
     Edit14 = p.place<QLineEdit>(QStringLiteral("Edit14"), QRect(x + 208, 192, 206, h),
@@ -132,6 +137,13 @@ void PasswordsTab::buildPanel() {
     Edit31->setVisible(false);
     Edit31->setReadOnly(true);
 
+    rows.append({{groupCaption, {CMBGROUP2, CMBPRIORTY2}},
+                 {signOnCaption, {Edit13, Edit14}},
+                 {Label28, {Memo2}, 44, 1},
+                 {Label20, {Edit15, Edit16}},
+                 {Label21, {LISTPASFLDR}, 48, 1},
+                 {nullptr, {Label48}, 20}});
+    p.arrangeBelow(QSize(520, 560), rows);
     Panel3->layout = [this] { LayoutPasswordsTab(); };
 }
 
@@ -289,6 +301,8 @@ bool PasswordsTab::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PasswordsTab::LayoutPasswordsTab() {
+    if (Panel3->arrangedInRows())
+        return;
     const int w = Panel3->width();
     const int h = Panel3->height();
     for (QWidget* control :

@@ -4,8 +4,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -13,6 +15,62 @@
 #include <QSignalBlocker>
 
 namespace linkvale {
+
+namespace {
+
+bool isTab(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+}
+
+// Tab and Shift+Tab leave a multi-line text box for the next or previous
+// control; Ctrl+Tab types the tab character instead, before a tab widget
+// around the box takes it for its own.
+class TabTyping : public QObject {
+public:
+    explicit TabTyping(QPlainTextEdit* memo) : QObject(memo), memo_(memo) {
+        memo->setTabChangesFocus(true);
+        memo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+            return QObject::eventFilter(watched, event);
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.key() != Qt::Key_Tab || key.modifiers() != Qt::ControlModifier ||
+            memo_->isReadOnly())
+            return QObject::eventFilter(watched, event);
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            memo_->insertPlainText(QStringLiteral("\t"));
+        return true;
+    }
+
+private:
+    QPlainTextEdit* memo_;
+};
+
+// Tab and Shift+Tab leave a date box for the next or previous control rather
+// than walk its day, month and year; the arrow keys still move between them.
+class TabLeaves : public QObject {
+public:
+    explicit TabLeaves(QWidget* box) : QObject(box) { box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QWidget*>(watched);
+        if (event->type() != QEvent::KeyPress || box == nullptr || box->parentWidget() == nullptr)
+            return QObject::eventFilter(watched, event);
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (!isTab(key) || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return QObject::eventFilter(watched, event);
+        // The box's parent walks the focus on from the box, as for any control.
+        QCoreApplication::sendEvent(box->parentWidget(), event);
+        return true;
+    }
+};
+
+} // namespace
 
 QString displayText(const QVariant& value) {
     switch (value.typeId()) {
@@ -73,6 +131,7 @@ void FieldBinding::bind(QLineEdit* edit, const QString& field) {
 }
 
 void FieldBinding::bind(QPlainTextEdit* memo, const QString& field) {
+    new TabTyping(memo);
     bound_.push_back({memo, field, [memo](const QVariant& v, bool hasRecord) {
                           const QString text = v.toString();
                           if (memo->toPlainText() != text) {
@@ -118,6 +177,7 @@ void FieldBinding::bind(QCheckBox* box, const QString& field) {
 void FieldBinding::bind(QDateEdit* box, const QString& field) {
     // The earliest date stands for none: the box shows it blank.
     const QDate none = box->minimumDate();
+    new TabLeaves(box);
     box->setSpecialValueText(QStringLiteral(" "));
     bound_.push_back({box, field, [box, none](const QVariant& v, bool hasRecord) {
                           const QDate date = v.toDate().isValid() ? v.toDate() : none;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "browsing_fixture.h"
+
+#include "app/style_sheet.h"
+
+#include <QApplication>
+#include <QTabWidget>
+
+namespace linkvale::testing {
+
+// The main window shown with the program's own style sheet and the Samples
+// user signed on, as a person finds it after starting the program.
+class ShownWindowTest : public BrowsingTest {
+protected:
+    void SetUp() override {
+        qApp->setStyleSheet(baseStyleSheet());
+        program = std::make_unique<Program>(dir.path());
+        program->script = {Typed{QStringLiteral("Samples"), QString()}};
+        main().show();
+        QApplication::processEvents(); // the sign-on follows the first show
+        ASSERT_TRUE(program->script.empty());
+    }
+    void TearDown() override {
+        main().hide();
+        qApp->setStyleSheet(QString());
+    }
+    // The smallest size the window lets a person give it.
+    QSize shrinkToSmallest() {
+        main().resize(1, 1);
+        QApplication::processEvents();
+        return main().size();
+    }
+    void showTab(int tab, int pageOfBookMarks = 0) {
+        main().TabControl1->setCurrentIndex(tab);
+        bookmarks().TabControl2->setCurrentIndex(pageOfBookMarks);
+        QApplication::processEvents();
+    }
+};
+
+} // namespace linkvale::testing
