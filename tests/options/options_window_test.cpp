@@ -1,3 +1,4 @@
+#include "options/backup_page.h"
 #include "options/colour_button.h"
 #include "options_fixture.h"
 #include "store/standard_values.h"
@@ -8,10 +9,12 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 
 using namespace linkvale;
@@ -226,6 +229,39 @@ TEST_F(OptionsWindowTest, OkOnTheBackupTabRunsTheUtilityAndNeitherStoresNorClose
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(storedRecord().exists);
     EXPECT_TRUE(program->globals.OPTIONS_FLG);
+}
+
+// A backup and a restore run from the window end with their summary in a box
+// and its first line in the main window's status line, the hourglass gone.
+TEST_F(OptionsWindowTest, BackupAndRestoreLeaveTheirSummaryInTheStatusLine) {
+    QTemporaryDir folder;
+    TSetOptn1& window = openOptions();
+    showTab(QStringLiteral("Backup"));
+    struct Case {
+        QRadioButton* utility;
+        const char* says;
+    };
+    const Case cases[] = {{window.backupPage->RDBACKREST1, " backed up to "},
+                          {window.backupPage->RDBACKREST2, " restored from "}};
+    program->prompter.files.push_back(folder.path() + QStringLiteral("/Backup"));
+    program->prompter.folders.push_back(folder.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        program->prompter.informations.clear();
+        c.utility->setChecked(true);
+        window.OKBtn->click();
+        EXPECT_TRUE(program->prompter.errors.isEmpty())
+            << program->prompter.errors.join(u'\n').toStdString();
+        ASSERT_EQ(program->prompter.informations.size(), 1);
+        const QString summary = program->prompter.informations[0];
+        const QString headline = summary.left(summary.indexOf(QStringLiteral(":\n")));
+        EXPECT_TRUE(headline.endsWith(QLatin1String(c.says) + folder.path()))
+            << summary.toStdString();
+        EXPECT_EQ(main().Label1->text(), headline);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_FALSE(window.backupPage->Panel1->isVisible());
+        EXPECT_TRUE(window.isVisible());
+    }
 }
 
 TEST_F(OptionsWindowTest, AChosenStyleIsWornStoredAndSelectedAgainAfterReopenAndRestart) {
