@@ -40,6 +40,7 @@ QGroupBox* groupBox(QWidget* parent, const char* name, const char* title,
 }
 
 constexpr int kGridRows = 9;
+const QString kCopying = QStringLiteral("Copying Files");
 
 } // namespace
 
@@ -49,8 +50,8 @@ constexpr int kGridRows = 9;
 // questions before or the message after.
 class BackupPage::PanelProgress : public ProgressReporter {
 public:
-    PanelProgress(QWidget& panel, QProgressBar& bar, ProgressReporter& program)
-        : panel_(panel), bar_(bar), program_(program) {}
+    PanelProgress(QWidget& panel, QLabel& label, QProgressBar& bar, ProgressReporter& program)
+        : panel_(panel), label_(label), bar_(bar), program_(program) {}
     void begin(const QString& text, int total) override {
         bar_.setRange(0, total);
         bar_.setValue(0);
@@ -70,16 +71,17 @@ public:
     }
     void end(const QString& text) override {
         panel_.hide();
+        label_.setText(kCopying);
         program_.end(text);
     }
     void keepWindowLive() override { program_.keepWindowLive(); }
 
 private:
-    void showText(const QString& text) {
-        bar_.setFormat(text + QStringLiteral(" (%v of %m done)"));
-    }
+    // In the label rather than on the bar, whose text not every style can show.
+    void showText(const QString& text) { label_.setText(kCopying + QStringLiteral(": ") + text); }
 
     QWidget& panel_;
+    QLabel& label_;
     QProgressBar& bar_;
     ProgressReporter& program_;
 };
@@ -107,15 +109,17 @@ BackupPage::BackupPage(RoomContext& context, std::function<QString()> fromAddres
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::StyledPanel);
-    Label10 = new QLabel(QStringLiteral("Copying Files"), Panel1);
+    Label10 = new QLabel(kCopying, Panel1);
     Label10->setObjectName(QStringLiteral("Label10"));
     ProgressBar1 = new QProgressBar(Panel1);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setTextVisible(false);
     auto* panelLayout = new QVBoxLayout(Panel1);
     panelLayout->addWidget(Label10, 0, Qt::AlignCenter);
     panelLayout->addWidget(ProgressBar1);
     Panel1->hide();
-    panelProgress_ = std::make_unique<PanelProgress>(*Panel1, *ProgressBar1, context_.progress);
+    panelProgress_ =
+        std::make_unique<PanelProgress>(*Panel1, *Label10, *ProgressBar1, context_.progress);
 
     StringGrid1 = new QTableWidget(kGridRows, 2, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));

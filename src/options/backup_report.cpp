@@ -54,8 +54,8 @@ QString backedUpMessage(const QString& folder, const QList<TableRecords>& tables
 }
 
 QString restoreQuestion(const QString& folder, const QList<TableRecords>& tables) {
-    return QStringLiteral("Restore the %1 of the backup in %2? Each replaces that table of the "
-                          "signed-on user as it is now.\n\n%3")
+    return QStringLiteral("Restore the %1 of the backup in %2? They replace these tables of the "
+                          "signed-on user as they are now.\n\n%3")
         .arg(tablesText(tables.size()), folder, tableLines(tables, true));
 }
 
@@ -65,7 +65,8 @@ QString restoredMessage(const QString& folder, const QList<TableRecords>& tables
 }
 
 QString noBackupMessage(const QString& folder, const QStringList& backupNames) {
-    return QStringLiteral("The folder %1 holds no Linkvale backup (%2). Nothing was restored.")
+    return QStringLiteral("The folder %1 holds no Linkvale backup: none of the files %2 is in "
+                          "it. Nothing was restored.")
         .arg(folder, backupNames.join(QStringLiteral(", ")));
 }
 

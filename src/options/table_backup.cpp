@@ -186,6 +186,7 @@ int TableBackup::restore(const QString& folder, const std::function<void(QList<T
     try {
         ProgressSpan progress(progress_, QStringLiteral("Reading the backup in ") + folder,
                               static_cast<int>(chosen.size()));
+        progress.endText = QStringLiteral("Read the backup in ") + folder;
         for (const BackupEntry& entry : std::as_const(chosen)) {
             progress.step(static_cast<int>(counts.size()),
                           QStringLiteral("Reading ") + entry.backupName);
@@ -252,6 +253,7 @@ QString TableBackup::replaceLiveTables(const QList<BackupEntry>& chosen,
         return e.message();
     }
     const QString failure = staged.commit();
+    progress_.step(static_cast<int>(chosen.size()), QStringLiteral("Opening the restored tables"));
     reopen(replaced);
     if (!failure.isEmpty())
         return QStringLiteral("The restore could not put this file in place:\n") + failure;
