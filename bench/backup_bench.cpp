@@ -66,6 +66,14 @@ private:
 
 std::unique_ptr<SignedOnTables> tables_;
 
+// No window shows the progress here.
+class SilentProgress : public ProgressReporter {
+public:
+    void begin(const QString&, int) override {}
+    void step(int, const QString&) override {}
+    void end(const QString&) override {}
+};
+
 SignedOnTables& signedOn() {
     if (!tables_) {
         tables_ = std::make_unique<SignedOnTables>();
@@ -100,7 +108,8 @@ void flushToDisk(const QString& path) {
 void backupFigure(benchmark::State& state, bool durable) {
     SignedOnTables& user = signedOn();
     testing::ScriptedPrompter prompter;
-    TableBackup backup(user.tables(), prompter, user.paths());
+    SilentProgress progress;
+    TableBackup backup(user.tables(), prompter, progress, user.paths());
     const QList<BackupEntry> entries = backupEntries(user.tables(), user.paths());
     QString ours;
     QString floor;

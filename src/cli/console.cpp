@@ -45,6 +45,12 @@ QString ConsolePrompter::openFileName(const QString& title, const QString& filte
     return {};
 }
 
+QString ConsolePrompter::chooseFolder(const QString& title, const QString& start) {
+    (void)title;
+    (void)start;
+    return {};
+}
+
 ConsoleProgress::ConsoleProgress() : shown_(isatty(STDERR_FILENO) != 0) {}
 
 void ConsoleProgress::begin(const QString& text, int total) {

@@ -22,6 +22,7 @@ public:
     bool questionDefaultNo(const QString& text) override;
     void error(const QString& text) override;
     QString openFileName(const QString& title, const QString& filter, int group) override;
+    QString chooseFolder(const QString& title, const QString& start) override;
 
     int problems = 0;
 };

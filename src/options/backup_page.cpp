@@ -4,13 +4,14 @@
 #include "options/table_backup.h"
 #include "store/table_error.h"
 
-#include <QApplication>
 #include <QButtonGroup>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTableWidget>
@@ -39,8 +40,51 @@ QGroupBox* groupBox(QWidget* parent, const char* name, const char* title,
 }
 
 constexpr int kGridRows = 9;
+const QString kCopying = QStringLiteral("Copying Files");
 
 } // namespace
+
+// The progress of a backup or restore on the page, where the user pressed
+// OK, as well as in the main window's status line (which brings the
+// hourglass). The panel shows only while tables are copied, not during the
+// questions before or the message after.
+class BackupPage::PanelProgress : public ProgressReporter {
+public:
+    PanelProgress(QWidget& panel, QLabel& label, QProgressBar& bar, ProgressReporter& program)
+        : panel_(panel), label_(label), bar_(bar), program_(program) {}
+    void begin(const QString& text, int total) override {
+        bar_.setRange(0, total);
+        bar_.setValue(0);
+        showText(text);
+        panel_.show();
+        program_.begin(text, total);
+    }
+    void setTotal(int total) override {
+        bar_.setRange(0, total);
+        program_.setTotal(total);
+    }
+    void step(int done, const QString& text) override {
+        bar_.setValue(done);
+        if (!text.isEmpty())
+            showText(text);
+        program_.step(done, text);
+    }
+    void end(const QString& text) override {
+        panel_.hide();
+        label_.setText(kCopying);
+        program_.end(text);
+    }
+    void keepWindowLive() override { program_.keepWindowLive(); }
+
+private:
+    // In the label rather than on the bar, whose text not every style can show.
+    void showText(const QString& text) { label_.setText(kCopying + QStringLiteral(": ") + text); }
+
+    QWidget& panel_;
+    QLabel& label_;
+    QProgressBar& bar_;
+    ProgressReporter& program_;
+};
 
 BackupPage::BackupPage(RoomContext& context, std::function<QString()> fromAddress, QWidget* parent)
     : QWidget(parent), context_(context), fromAddress_(std::move(fromAddress)) {
@@ -65,11 +109,17 @@ BackupPage::BackupPage(RoomContext& context, std::function<QString()> fromAddres
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::StyledPanel);
-    Label10 = new QLabel(QStringLiteral("Copying Files"), Panel1);
+    Label10 = new QLabel(kCopying, Panel1);
     Label10->setObjectName(QStringLiteral("Label10"));
+    ProgressBar1 = new QProgressBar(Panel1);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setTextVisible(false);
     auto* panelLayout = new QVBoxLayout(Panel1);
     panelLayout->addWidget(Label10, 0, Qt::AlignCenter);
+    panelLayout->addWidget(ProgressBar1);
     Panel1->hide();
+    panelProgress_ =
+        std::make_unique<PanelProgress>(*Panel1, *Label10, *ProgressBar1, context_.progress);
 
     StringGrid1 = new QTableWidget(kGridRows, 2, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
@@ -87,6 +137,8 @@ BackupPage::BackupPage(RoomContext& context, std::function<QString()> fromAddres
     layout->addWidget(Panel1);
     layout->addWidget(StringGrid1, 1);
 }
+
+BackupPage::~BackupPage() = default;
 
 void BackupPage::run() {
     if (RDBACKREST1->isChecked())
@@ -118,21 +170,6 @@ QString BackupPage::chooseInFolder(const QString& title, const QString& filter, 
     return context_.prompter.chooseFile(title, filter, proposed, toSave);
 }
 
-namespace {
-
-// "Copying Files" and the hourglass while the tables are copied.
-auto showCopying(QWidget& panel) {
-    panel.show();
-    panel.repaint();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    return qScopeGuard([&panel] {
-        QApplication::restoreOverrideCursor();
-        panel.hide();
-    });
-}
-
-} // namespace
-
 bool BackupPage::chooseBackupFolder(const QString& title, const QString& filter,
                                     const QString& name, bool toSave) {
     const QString chosen = chooseInFolder(title, filter, name, toSave);
@@ -144,7 +181,7 @@ bool BackupPage::chooseBackupFolder(const QString& title, const QString& filter,
 
 TableBackup BackupPage::tableBackup() {
     return TableBackup(
-        context_.tables, context_.prompter,
+        context_.tables, context_.prompter, *panelProgress_,
         {context_.globals.ROOTPATH, context_.globals.CURRENT_PATH, context_.state.FILE_DELIM});
 }
 
@@ -152,15 +189,16 @@ void BackupPage::backUp() {
     if (!chooseBackupFolder(QStringLiteral("Save Linkvale's Database Tables"),
                             QStringLiteral("CDS Files |*.CDS"), QStringLiteral("Backup"), true))
         return;
-    const auto copying = showCopying(*Panel1);
     tableBackup().backUp(WKFOLDER);
 }
 
 void BackupPage::restore() {
-    if (!chooseBackupFolder(QStringLiteral("Restore Linkvale's Database Tables"),
-                            QStringLiteral("CDS Files|*.CDS"), QStringLiteral("Restore"), false))
+    // A backup is a folder of table files: the folder is chosen, not a file in it.
+    const QString folder = context_.prompter.chooseFolder(
+        QStringLiteral("Restore Linkvale's Database Tables"), WKFOLDER);
+    if (folder.isEmpty())
         return;
-    const auto copying = showCopying(*Panel1);
+    WKFOLDER = QDir::cleanPath(folder);
     tableBackup().restore(WKFOLDER, [this](const QList<Table*>& tables) { reopen(tables); });
 }
 

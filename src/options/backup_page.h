@@ -6,11 +6,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QButtonGroup;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QProgressBar;
 class QRadioButton;
 class QTableWidget;
 
@@ -29,6 +31,7 @@ public:
     // e-mails taken over are filed under.
     BackupPage(RoomContext& context, std::function<QString()> fromAddress,
                QWidget* parent = nullptr);
+    ~BackupPage() override;
 
     // Runs the utility of the selected radio button.
     void run();
@@ -44,6 +47,7 @@ public:
     QButtonGroup* utilities;
     QFrame* Panel1;
     QLabel* Label10;
+    QProgressBar* ProgressBar1; // in Panel1: the tables copied so far
     QTableWidget* StringGrid1;
 
     // The folder of the last backup or restore.
@@ -66,8 +70,11 @@ private:
                             bool toSave);
     TableBackup tableBackup();
 
+    class PanelProgress;
+
     RoomContext& context_;
     std::function<QString()> fromAddress_;
+    std::unique_ptr<PanelProgress> panelProgress_;
 };
 
 } // namespace linkvale

@@ -22,8 +22,6 @@ StoredOptionsBoxes readStoredOptionsBoxes(Table& options) {
     boxes.runLists = storedFlag(options, QStringLiteral("RunList"));
     boxes.networkUserName = filledText(options, QStringLiteral("IPUserName"));
     boxes.sourceSearchStart = storedNumber(options, QStringLiteral("NumGMails"));
-    boxes.tileColorStored = !options.isNull(QStringLiteral("TileBkgClr"));
-    boxes.tileTextColorStored = !options.isNull(QStringLiteral("TileDtlBkgClr"));
     return boxes;
 }
 

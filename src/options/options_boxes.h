@@ -24,8 +24,6 @@ struct StoredOptionsBoxes {
     std::optional<bool> runLists;              // CHKRUNLIST
     std::optional<QString> networkUserName;    // Edit19: only when not empty
     std::optional<int> sourceSearchStart;      // SpinBox1
-    bool tileColorStored = false;              // ColorPanel1 shows the tile colour
-    bool tileTextColorStored = false;          // ColorPanel2 shows the tile text colour
 };
 
 // Reads the first record of an open options table; nothing when it has none.

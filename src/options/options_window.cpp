@@ -260,6 +260,11 @@ void TSetOptn1::connectImmediateSettings() {
             [&rules](const QString& group) { rules.SETCURGROUP = group; });
     connect(CMBPRIORITY, &QComboBox::textActivated, this,
             [&rules](const QString& priority) { rules.SETCURPRIORITY = priority; });
+    // A refill empties the boxes' choice; they show the defaults again.
+    connect(&context_.pickLists.groups, &PickList::changed, this,
+            [this] { showChoice(*CMBGROUP, context_.state.records.SETCURGROUP); });
+    connect(&context_.pickLists.priorities, &PickList::changed, this,
+            [this] { showChoice(*CMBPRIORITY, context_.state.records.SETCURPRIORITY); });
     MainWindowState& state = context_.state;
     connect(ColorPanel1, &ColourButton::colourChanged, this,
             [&state](const QColor& colour) { state.FOLDERTILE_CLR = colour.rgba(); });
@@ -308,13 +313,25 @@ void TSetOptn1::fillStoredBoxes(const StoredOptionsBoxes& stored) {
         CHKSTOPURL->setChecked(*stored.stopUrlsFromReloading);
     if (stored.runLists)
         CHKRUNLIST->setChecked(*stored.runLists);
-    // Showing the stored colours is no change of them.
+    showValuesInForce();
+}
+
+void TSetOptn1::showChoice(QComboBox& box, const QString& value) {
+    const QSignalBlocker quiet(&box);
+    box.setCurrentIndex(box.findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    // A value the box no longer offers is still the one new records get.
+    box.setPlaceholderText(value);
+}
+
+void TSetOptn1::showValuesInForce() {
+    const MainWindowState& state = context_.state;
+    showChoice(*CMBGROUP, state.records.SETCURGROUP);
+    showChoice(*CMBPRIORITY, state.records.SETCURPRIORITY);
+    // Showing the colours the tiles wear is no change of them.
     const QSignalBlocker quiet1(ColorPanel1);
     const QSignalBlocker quiet2(ColorPanel2);
-    if (stored.tileColorStored)
-        ColorPanel1->setColour(QColor::fromRgba(context_.state.FOLDERTILE_CLR));
-    if (stored.tileTextColorStored)
-        ColorPanel2->setColour(QColor::fromRgba(context_.state.DETAILTILE_CLR));
+    ColorPanel1->setColour(QColor::fromRgba(state.FOLDERTILE_CLR));
+    ColorPanel2->setColour(QColor::fromRgba(state.DETAILTILE_CLR));
 }
 
 void TSetOptn1::showSignedOnOptions() {

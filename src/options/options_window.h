@@ -119,6 +119,9 @@ private:
     void connectImmediateSettings();
     StoredOptionsBoxes readStoredBoxes();
     void fillStoredBoxes(const StoredOptionsBoxes& stored);
+    // The default group, priority and tile colours in force, stored or not.
+    void showValuesInForce();
+    static void showChoice(QComboBox& box, const QString& value);
     void ListBox1ItemClick();
     void chooseIcon(QLineEdit* box, const QString& title);
     void Edit22DblClick();

@@ -92,4 +92,9 @@ QString MessageBoxPrompter::chooseFile(const QString& title, const QString& filt
                                         kDialogOptions);
 }
 
+QString MessageBoxPrompter::chooseFolder(const QString& title, const QString& start) {
+    return QFileDialog::getExistingDirectory(parentWindow(), title, start,
+                                             QFileDialog::ShowDirsOnly);
+}
+
 } // namespace linkvale

@@ -22,6 +22,7 @@ public:
     QString openFileName(const QString& title, const QString& filter, int group) override;
     QString chooseFile(const QString& title, const QString& filter, const QString& proposed,
                        bool toSave) override;
+    QString chooseFolder(const QString& title, const QString& start) override;
 
 private:
     static QWidget* parentWindow();

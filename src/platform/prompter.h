@@ -40,6 +40,9 @@ public:
         (void)toSave;
         return openFileName(title, filter, 1);
     }
+    // A folder dialog starting in `start` (the working folder when empty);
+    // the chosen folder, or empty when the user cancels.
+    virtual QString chooseFolder(const QString& title, const QString& start) = 0;
 };
 
 } // namespace linkvale

@@ -54,8 +54,10 @@ protected:
     void backUpTo(const QString& folder) {
         run(page->RDBACKREST1, folder + QStringLiteral("/Backup"));
     }
+    // Restores from `folder`, chosen in the folder dialog.
     void restoreFrom(const QString& folder) {
-        run(page->RDBACKREST2, folder + QStringLiteral("/Restore"));
+        prompter().folders.push_back(folder);
+        run(page->RDBACKREST2);
     }
 
     // Every file of a folder (and the user table), byte for byte.

@@ -1,6 +1,8 @@
 #include "backup_fixture.h"
 
 #include <QFileInfo>
+#include <QLocale>
+#include <QProgressBar>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -14,9 +16,12 @@ using namespace linkvale::testing;
 
 namespace {
 
-QString replaceQuestion(const QString& file) {
-    return QStringLiteral("File: ") + file +
-           QStringLiteral(" AlreadyExists. Do you want to Replace the File ?");
+// The one question before a backup replaces the files named.
+QString replaceQuestion(const QString& folder, const QStringList& files) {
+    return QStringLiteral("Replace the %1 of the backup in %2?\n\n%3")
+        .arg(files.size() == 1 ? QStringLiteral("file")
+                               : QString::number(files.size()) + QStringLiteral(" files"),
+             folder, files.join(QStringLiteral(", ")));
 }
 
 // Makes a folder unwritable, even for the superuser (whom a folder's mode
@@ -52,7 +57,7 @@ protected:
     QTemporaryDir backups;
 };
 
-TEST_F(BackupRestoreTest, BackingUpTwiceAsksForEachFileAndNoKeepsTheOldBackup) {
+TEST_F(BackupRestoreTest, BackingUpTwiceAsksOnceForTheWholeSetAndNoKeepsTheOldBackup) {
     // Only the Travel folder's bookmark passes the tab's filter; the backup holds both.
     urls().setFilter(QStringLiteral("[Folder] = 'Travel'"));
     ASSERT_EQ(urls().recordCount(), 1);
@@ -74,9 +79,10 @@ TEST_F(BackupRestoreTest, BackingUpTwiceAsksForEachFileAndNoKeepsTheOldBackup) {
     QStringList names;
     for (const BackupEntry& entry : openEntries())
         names.append(entry.backupName);
-    names.sort();
     EXPECT_EQ(names.size(), entries().size() - 1);
-    EXPECT_EQ(first.keys(), names);
+    QStringList sorted = names;
+    sorted.sort();
+    EXPECT_EQ(first.keys(), sorted);
     for (const BackupEntry& entry : openEntries()) {
         SCOPED_TRACE(entry.backupName.toStdString());
         QStringList written =
@@ -88,27 +94,27 @@ TEST_F(BackupRestoreTest, BackingUpTwiceAsksForEachFileAndNoKeepsTheOldBackup) {
     }
     EXPECT_EQ(recordsIn(backupFile("Urls.CDS"), TableDefinitions::urls()).size(), 2);
 
-    // A change since, then a second backup answered No for every file.
+    // A change since, then a second backup: one question names every file it
+    // would replace, No is its default, and No writes nothing at all.
     addRecord(urls(), QStringLiteral("new"));
-    prompter().answers.assign(openEntries().size(), false);
+    prompter().informations.clear();
+    prompter().answers = {false};
     backUpTo(backups.path());
-    QStringList asked;
-    for (const BackupEntry& entry : openEntries())
-        asked.append(replaceQuestion(backups.path() + QLatin1Char('/') + entry.backupName));
+    const QStringList asked{replaceQuestion(backups.path(), names)};
     EXPECT_EQ(prompter().questions, asked);
-    EXPECT_EQ(prompter().defaultNo, asked) << "replacing a file must default to No";
+    EXPECT_EQ(prompter().defaultNo, asked) << "replacing the files must default to No";
     EXPECT_EQ(filesIn(backups.path()), first);
+    EXPECT_TRUE(prompter().informations.isEmpty()) << "nothing was backed up";
     EXPECT_EQ(prompter().chosenFiles.last().proposed, backups.path() + QStringLiteral("/Backup"));
 
-    // Yes for the bookmarks alone replaces that file alone.
-    prompter().answers.assign(openEntries().size(), false);
-    prompter().answers[1] = true;
+    // Yes replaces the whole set.
+    prompter().questions.clear();
+    prompter().answers = {true};
     backUpTo(backups.path());
-    const QMap<QString, QByteArray> third = filesIn(backups.path());
-    for (const QString& name : first.keys())
-        EXPECT_EQ(third.value(name) == first.value(name), name != QStringLiteral("Urls.CDS"))
-            << name.toStdString();
+    EXPECT_EQ(prompter().questions, asked);
+    EXPECT_EQ(filesIn(backups.path()).keys(), sorted);
     EXPECT_EQ(recordsIn(backupFile("Urls.CDS"), TableDefinitions::urls()).size(), 3);
+    EXPECT_EQ(prompter().informations.size(), 1);
 }
 
 // Files of a backup's names that are not this program's tables (an older
@@ -136,18 +142,22 @@ TEST_F(BackupRestoreTest, ABackupReplacesOlderOrForeignFilesTheUserAgreesToRepla
             }
             prompter().errors.clear();
             prompter().questions.clear();
-            prompter().answers.assign(2, agreed);
+            prompter().answers = {agreed};
             backUpTo(folder.path());
 
             EXPECT_TRUE(prompter().errors.isEmpty()) << prompter().errors.join(u'\n').toStdString();
-            EXPECT_EQ(prompter().questions.size(), 2);
+            EXPECT_EQ(prompter().questions,
+                      QStringList{replaceQuestion(folder.path(), {QStringLiteral("Urls.CDS"),
+                                                                  QStringLiteral("Group.CDS")})});
             QStringList names;
             for (const BackupEntry& entry : openEntries())
                 names.append(entry.backupName);
             names.sort();
-            // Nothing is left beside the set: no file kept aside, none half made.
+            // Nothing is left beside the set: no file kept aside, none half
+            // made; No writes none of the set.
             const QMap<QString, QByteArray> written = filesIn(folder.path());
-            EXPECT_EQ(written.keys(), names);
+            const QStringList foreign{QStringLiteral("Group.CDS"), QStringLiteral("Urls.CDS")};
+            EXPECT_EQ(written.keys(), agreed ? names : foreign);
             if (agreed) {
                 for (const auto& [name, table] :
                      {std::pair{"Urls.CDS", &urls()}, std::pair{"Group.CDS", &groups}}) {
@@ -254,9 +264,14 @@ TEST_F(BackupRestoreTest, AFolderHoldingOnlyTheBookmarksRestoresOnlyTheBookmarks
     const QStringList passwordsBefore = recordsOf(tables().ClientDataSet3);
 
     restoreFrom(backups.path());
-    EXPECT_EQ(prompter().questions,
-              QStringList{replaceQuestion(userPath() + QStringLiteral("/Urls.cds"))});
-    EXPECT_EQ(prompter().chosenFiles.last().filter, "CDS Files|*.CDS");
+    ASSERT_EQ(prompter().questions.size(), 1);
+    EXPECT_TRUE(
+        prompter().questions[0].startsWith(QStringLiteral("Restore the 1 table of the backup in ") +
+                                           backups.path() + QLatin1Char('?')))
+        << prompter().questions[0].toStdString();
+    EXPECT_TRUE(prompter().questions[0].contains(QStringLiteral("\nUrls.CDS: 2 bookmarks, saved ")))
+        << prompter().questions[0].toStdString();
+    EXPECT_EQ(prompter().folderDialogs.last().title, "Restore Linkvale's Database Tables");
     EXPECT_TRUE(prompter().errors.isEmpty()) << prompter().errors.join(u'\n').toStdString();
     EXPECT_EQ(urls().countWhere(QString()), 2);
     EXPECT_EQ(recordsOf(tables().ClientDataSet3), passwordsBefore);
@@ -282,8 +297,9 @@ TEST_F(BackupRestoreTest, EveryTableComesBackFromABackupThePageAnalysesIncluded)
     for (const BackupEntry& entry : openEntries())
         addRecord(*entry.table, QStringLiteral("dropped"));
 
+    prompter().questions.clear();
     restoreFrom(backups.path());
-    EXPECT_EQ(prompter().questions.size(), openEntries().size());
+    EXPECT_EQ(prompter().questions.size(), 1) << "one question for the whole set";
     EXPECT_TRUE(prompter().errors.isEmpty()) << prompter().errors.join(u'\n').toStdString();
     for (const BackupEntry& entry : openEntries()) {
         SCOPED_TRACE(entry.backupName.toStdString());
@@ -321,6 +337,131 @@ TEST_F(BackupRestoreTest, CancellingTheFileDialogDoesNothing) {
         EXPECT_TRUE(filesIn(backups.path()).isEmpty());
         EXPECT_TRUE(page->WKFOLDER.isEmpty());
     }
+}
+
+// Both ways the user is told what was copied, table by table with its
+// records counted, and the restore question shows what the chosen folder
+// holds, with the date of each file, before anything is replaced.
+TEST_F(BackupRestoreTest, BackupAndRestoreSayWhatTheyCopiedAndTheRestoreShowsTheFolderFirst) {
+    const QString folder = backups.path();
+    const qsizetype open = openEntries().size();
+    const QString tablesText = QString::number(open) + QStringLiteral(" tables");
+    // Lines of the set as the fixture's user has it: one of each singular kind.
+    const QStringList lines{
+        QStringLiteral("\nUrls.CDS: 2 bookmarks"), QStringLiteral("\nPasswords.CDS: 1 password"),
+        QStringLiteral("\nFavFolders.CDS: 1 folder"), QStringLiteral("\nUsers.CDS: 1 user")};
+    backUpTo(folder);
+    EXPECT_TRUE(prompter().errors.isEmpty()) << prompter().errors.join(u'\n').toStdString();
+    ASSERT_EQ(prompter().informations.size(), 1);
+    const QString backedUp = prompter().informations[0];
+    EXPECT_TRUE(backedUp.startsWith(tablesText + QStringLiteral(" backed up to ") + folder +
+                                    QStringLiteral(":\n")))
+        << backedUp.toStdString();
+    for (const QString& line : lines)
+        EXPECT_TRUE(backedUp.contains(line + QLatin1Char('\n')) || backedUp.endsWith(line))
+            << line.toStdString() << " in " << backedUp.toStdString();
+    EXPECT_EQ(backedUp.count(u'\n'), open + 1) << "a line for every table written";
+    EXPECT_EQ(program->progress.lastEnd, tablesText + QStringLiteral(" backed up to ") + folder);
+    EXPECT_EQ(page->ProgressBar1->maximum(), open);
+
+    // The files as a week-old backup: their dates show in the question.
+    const QDateTime written(QDate(2024, 3, 4), QTime(5, 6));
+    for (const QString& name : filesIn(folder).keys()) {
+        QFile file(QDir(folder).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
+    }
+    addRecord(urls(), QStringLiteral("dropped"));
+    const QMap<QString, QByteArray> live = liveFiles();
+
+    struct Case {
+        const char* what;
+        bool agreed;
+    };
+    for (const Case c : {Case{"answered No", false}, Case{"answered Yes", true}}) {
+        SCOPED_TRACE(c.what);
+        prompter().questions.clear();
+        prompter().defaultNo.clear();
+        prompter().informations.clear();
+        prompter().answers = {c.agreed};
+        restoreFrom(folder);
+        EXPECT_TRUE(prompter().errors.isEmpty()) << prompter().errors.join(u'\n').toStdString();
+        ASSERT_EQ(prompter().questions.size(), 1);
+        const QString question = prompter().questions[0];
+        EXPECT_EQ(prompter().defaultNo, prompter().questions) << "restoring defaults to No";
+        EXPECT_TRUE(question.startsWith(QStringLiteral("Restore the ") + tablesText +
+                                        QStringLiteral(" of the backup in ") + folder +
+                                        QLatin1Char('?')))
+            << question.toStdString();
+        const QString saved =
+            QStringLiteral(", saved ") + QLocale::system().toString(written, QLocale::ShortFormat);
+        for (const QString& line : lines)
+            EXPECT_TRUE(question.contains(line + saved))
+                << line.toStdString() << " in " << question.toStdString();
+        if (!c.agreed) {
+            EXPECT_EQ(liveFiles(), live) << "No restores nothing";
+            EXPECT_TRUE(prompter().informations.isEmpty());
+            EXPECT_EQ(urls().countWhere(QString()), 3);
+            continue;
+        }
+        EXPECT_EQ(urls().countWhere(QString()), 2);
+        ASSERT_EQ(prompter().informations.size(), 1);
+        const QString restored = prompter().informations[0];
+        EXPECT_TRUE(restored.startsWith(tablesText + QStringLiteral(" restored from ") + folder +
+                                        QStringLiteral(":\n")))
+            << restored.toStdString();
+        for (const QString& line : lines)
+            EXPECT_TRUE(restored.contains(line)) << line.toStdString();
+        EXPECT_EQ(program->progress.lastEnd,
+                  tablesText + QStringLiteral(" restored from ") + folder);
+    }
+}
+
+// The restore asks for a folder, starting in the last one used, rather than
+// for a file in it; a folder without a backup is said to be one and nothing
+// is restored from it.
+TEST_F(BackupRestoreTest, TheRestoreChoosesAFolderAndOneWithoutABackupRestoresNothing) {
+    backUpTo(backups.path());
+    const QMap<QString, QByteArray> live = liveFiles();
+    struct Case {
+        const char* what;
+        QStringList files; // what the folder holds
+    };
+    const QList<Case> cases{
+        {"an empty folder", {}},
+        {"a folder of other files",
+         {QStringLiteral("notes.txt"), QStringLiteral("Urls.cds.bak"), QStringLiteral("Urls")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir other;
+        for (const QString& name : c.files) {
+            QFile file(other.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("not a table");
+        }
+        const QString startedIn = page->WKFOLDER;
+        prompter().questions.clear();
+        prompter().warnings.clear();
+        prompter().informations.clear();
+        restoreFrom(other.path());
+
+        ASSERT_FALSE(prompter().folderDialogs.isEmpty()) << "a folder dialog";
+        EXPECT_EQ(prompter().folderDialogs.last().title, "Restore Linkvale's Database Tables");
+        EXPECT_EQ(prompter().folderDialogs.last().start, startedIn)
+            << "the dialog starts in the folder used last";
+        EXPECT_EQ(page->WKFOLDER, other.path());
+        EXPECT_TRUE(prompter().questions.isEmpty());
+        ASSERT_EQ(prompter().warnings.size(), 1);
+        EXPECT_TRUE(prompter().warnings[0].startsWith(QStringLiteral("The folder ") + other.path() +
+                                                      QStringLiteral(" holds no Linkvale backup")))
+            << prompter().warnings[0].toStdString();
+        EXPECT_TRUE(prompter().warnings[0].contains(QStringLiteral("Nothing was restored")));
+        EXPECT_TRUE(prompter().informations.isEmpty());
+        EXPECT_EQ(liveFiles(), live);
+    }
+    EXPECT_EQ(prompter().folderDialogs.first().start, backups.path());
+    EXPECT_EQ(prompter().chosenFiles.size(), 1) << "only the backup chose a file";
 }
 
 // A backup that cannot be written, or a restore from a damaged or foreign

@@ -1,5 +1,7 @@
+#include "options/backup_page.h"
 #include "options/colour_button.h"
 #include "options_fixture.h"
+#include "store/standard_values.h"
 #include "store/table_openers.h"
 
 #include <QApplication>
@@ -7,10 +9,12 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 
 using namespace linkvale;
@@ -227,6 +231,39 @@ TEST_F(OptionsWindowTest, OkOnTheBackupTabRunsTheUtilityAndNeitherStoresNorClose
     EXPECT_TRUE(program->globals.OPTIONS_FLG);
 }
 
+// A backup and a restore run from the window end with their summary in a box
+// and its first line in the main window's status line, the hourglass gone.
+TEST_F(OptionsWindowTest, BackupAndRestoreLeaveTheirSummaryInTheStatusLine) {
+    QTemporaryDir folder;
+    TSetOptn1& window = openOptions();
+    showTab(QStringLiteral("Backup"));
+    struct Case {
+        QRadioButton* utility;
+        const char* says;
+    };
+    const Case cases[] = {{window.backupPage->RDBACKREST1, " backed up to "},
+                          {window.backupPage->RDBACKREST2, " restored from "}};
+    program->prompter.files.push_back(folder.path() + QStringLiteral("/Backup"));
+    program->prompter.folders.push_back(folder.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        program->prompter.informations.clear();
+        c.utility->setChecked(true);
+        window.OKBtn->click();
+        EXPECT_TRUE(program->prompter.errors.isEmpty())
+            << program->prompter.errors.join(u'\n').toStdString();
+        ASSERT_EQ(program->prompter.informations.size(), 1);
+        const QString summary = program->prompter.informations[0];
+        const QString headline = summary.left(summary.indexOf(QStringLiteral(":\n")));
+        EXPECT_TRUE(headline.endsWith(QLatin1String(c.says) + folder.path()))
+            << summary.toStdString();
+        EXPECT_EQ(main().Label1->text(), headline);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_FALSE(window.backupPage->Panel1->isVisible());
+        EXPECT_TRUE(window.isVisible());
+    }
+}
+
 TEST_F(OptionsWindowTest, AChosenStyleIsWornStoredAndSelectedAgainAfterReopenAndRestart) {
     writeStyle(QStringLiteral("Jet.Style"), "QToolTip { color: #0a0b0c; }");
     TSetOptn1& window = openOptions();
@@ -293,6 +330,85 @@ INSTANTIATE_TEST_SUITE_P(NullEmptyOrAddress, StoredStartUrlTest,
                          ::testing::Values(std::nullopt, std::optional<const char*>(""),
                                            std::optional<const char*>("http://stored.example/")),
                          storedStartUrlName);
+
+// The group, priority and tile colours the window opens with are the ones in
+// force, whether the user's record stores them or the program's own defaults
+// stand in; an OK without a change stores just those.
+TEST_F(OptionsWindowTest, TheDefaultsAndTileColoursInForceAreShownAndOkKeepsThem) {
+    const QString lastGroup = openOptions().CMBGROUP->itemText(options().CMBGROUP->count() - 1);
+    ASSERT_NE(lastGroup, defaultGroup());
+    options().CancelBtn->click();
+    struct Case {
+        const char* what;
+        std::optional<QString> group, priority; // stored; none: the field is null
+        std::optional<quint32> tile, text;
+        QString shownGroup, shownPriority;
+        quint32 shownTile, shownText;
+    };
+    const QList<Case> cases{
+        {"nothing stored", std::nullopt, std::nullopt, std::nullopt, std::nullopt, defaultGroup(),
+         defaultPriority(), 0xFFCD5C5C, 0xFFF0F8FF},
+        {"group and priority stored, colours not", lastGroup, QStringLiteral("09-Very Valuable"),
+         std::nullopt, std::nullopt, lastGroup, QStringLiteral("09-Very Valuable"), 0xFFCD5C5C,
+         0xFFF0F8FF},
+        {"colours stored, group and priority not", std::nullopt, std::nullopt, 0x80204060u,
+         0xFF112233u, defaultGroup(), defaultPriority(), 0x80204060u, 0xFF112233u},
+        {"a group no longer offered", QStringLiteral("Gone"), std::nullopt, std::nullopt,
+         std::nullopt, QStringLiteral("Gone"), defaultPriority(), 0xFFCD5C5C, 0xFFF0F8FF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        main().close();
+        program.reset();
+        QFile::remove(userFile(QStringLiteral("Options.cds")));
+        if (c.group || c.priority || c.tile || c.text) {
+            Table table(TableDefinitions::options());
+            table.setFileName(userFile(QStringLiteral("Options.cds")));
+            table.createEmpty();
+            table.append();
+            if (c.group)
+                table.setField(QStringLiteral("DefltGroup"), *c.group);
+            if (c.priority)
+                table.setField(QStringLiteral("DefltPriority"), *c.priority);
+            if (c.tile)
+                table.setField(QStringLiteral("TileBkgClr"), static_cast<qint64>(*c.tile));
+            if (c.text)
+                table.setField(QStringLiteral("TileDtlBkgClr"), static_cast<qint64>(*c.text));
+            table.post();
+            table.save();
+        }
+        start();
+        ASSERT_EQ(state().FOLDERTILE_CLR, c.shownTile) << "the tiles wear this one";
+
+        TSetOptn1& window = openOptions();
+        const bool offered = window.CMBGROUP->findText(c.shownGroup) >= 0;
+        EXPECT_EQ(window.CMBGROUP->currentText(), offered ? c.shownGroup : QString());
+        // A default the box does not offer is shown in the empty box.
+        EXPECT_EQ(window.CMBGROUP->currentIndex() >= 0, offered);
+        EXPECT_EQ(window.CMBGROUP->placeholderText(), c.shownGroup);
+        EXPECT_EQ(window.CMBPRIORITY->currentText(), c.shownPriority);
+        EXPECT_EQ(window.ColorPanel1->colour().rgba(), c.shownTile);
+        EXPECT_EQ(window.ColorPanel2->colour().rgba(), c.shownText);
+        EXPECT_EQ(window.ColorPanel1->text(),
+                  QColor::fromRgba(c.shownTile).name(QColor::HexArgb).toUpper());
+
+        // A new group in the group table refills the box: the default stays shown.
+        if (offered) {
+            main().context().pickLists.groups.reload();
+            EXPECT_EQ(window.CMBGROUP->currentText(), c.shownGroup) << "after a refill";
+        }
+
+        window.OKBtn->click();
+        const StoredRecord stored = storedRecord();
+        ASSERT_TRUE(stored.exists);
+        EXPECT_EQ(stored.record.defaultGroup, c.shownGroup);
+        EXPECT_EQ(stored.record.defaultPriority, c.shownPriority);
+        EXPECT_EQ(stored.record.tileColor, c.shownTile);
+        EXPECT_EQ(stored.record.tileTextColor, c.shownText);
+        EXPECT_EQ(state().records.SETCURGROUP, c.shownGroup);
+        EXPECT_EQ(state().FOLDERTILE_CLR, c.shownTile);
+    }
+}
 
 TEST_F(OptionsWindowTest, SigningOnAnotherUserShowsThatUsersOptionsInTheOpenWindow) {
     TSetOptn1& window = openOptions();

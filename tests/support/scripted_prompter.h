@@ -59,6 +59,22 @@ public:
         return openFileName(title, filter, 1);
     }
 
+    // Answers from `folders`; an empty entry, or none left, cancels.
+    QString chooseFolder(const QString& title, const QString& start) override {
+        folderDialogs.append({title, start});
+        if (folders.empty())
+            return {};
+        const QString chosen = folders.front();
+        folders.pop_front();
+        return chosen;
+    }
+    struct FolderChoice {
+        QString title;
+        QString start;
+    };
+    QList<FolderChoice> folderDialogs;
+    std::deque<QString> folders;
+
     struct FileChoice {
         QString title;
         QString filter;
