@@ -746,6 +746,20 @@ QScrollBar::sub-page {{
     background: transparent;
 }}
 
+/* Progress: the track is a field, the part done is the marked colour */
+QProgressBar {{
+    background-color: {field};
+    color: {text};
+    border: 1px solid {edge};
+    border-radius: 3px;
+    text-align: center;
+}}
+
+QProgressBar::chunk {{
+    background-color: {mark};
+    border-radius: 2px;
+}}
+
 /* Menus and tips */
 QMenu {{
     background-color: {panel};
