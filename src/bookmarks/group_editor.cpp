@@ -37,6 +37,8 @@ GroupEditor::GroupEditor(InternetTab& tab, Tables& tables, MainWindowState& stat
                             {[this] { addGroup(); }, [this] { editGroup(); },
                              [this] { saveGroup(); }, [this] { undoGroup(); },
                              [this] { deleteGroup(); }});
+    tab_.watchEdits({&groups(), QStringLiteral("Group"), QStringLiteral("GroupName"),
+                     [this] { saveGroup(); }, [this] { undoGroup(); }});
 }
 
 bool GroupEditor::eventFilter(QObject* watched, QEvent* event) {
