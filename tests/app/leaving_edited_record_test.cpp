@@ -72,7 +72,7 @@ using Case = std::tuple<Way, Reply>;
 
 // The Alpha bookmark is being renamed on the BookMarks tab, the window shown
 // with the name box holding the keyboard.
-class LeavingEditedRecordTest : public BrowsingTest, public ::testing::WithParamInterface<Case> {
+class EditedBookmarkTest : public BrowsingTest {
 protected:
     void SetUp() override {
         writeBookmarks({{"Alpha", "http://a.example/"}, {"Beta", "http://b.example/"}});
@@ -189,6 +189,9 @@ protected:
     }
 };
 
+class LeavingEditedRecordTest : public EditedBookmarkTest,
+                                public ::testing::WithParamInterface<Case> {};
+
 TEST_P(LeavingEditedRecordTest, TheRecordIsSavedOrDroppedAsThePersonSaysOrThePersonStaysWithIt) {
     const auto [way, reply] = GetParam();
     std::optional<FullDisk> fullDisk;
@@ -235,6 +238,26 @@ TEST_P(LeavingEditedRecordTest, TheRecordIsSavedOrDroppedAsThePersonSaysOrThePer
         EXPECT_EQ(namesInFile(), (QStringList{"Alpha", "Beta"}));
         break;
     }
+}
+
+TEST_F(EditedBookmarkTest, ClosingAsksAboutTheRecordsOfEveryTabEachShownOnItsTab) {
+    // A new password is being added on the Passwords tab too, and the
+    // Internet tab is in front.
+    main().TabControl1->setCurrentWidget(&passwords());
+    passwords().TPAddBtn->click();
+    ASSERT_EQ(main().tables().ClientDataSet3.state(), Table::State::Inserting);
+    main().TabControl1->setCurrentWidget(&internet());
+    program->prompter.choices = {Answer::Yes, Answer::Cancel};
+
+    main().close();
+
+    EXPECT_EQ(program->prompter.withCancel,
+              (QStringList{"Do You want to Save the changes to the Bookmark \"Alpha renamed\"?",
+                           "Do You want to Save the new Password?"}));
+    EXPECT_TRUE(main().isVisible()) << "Cancel keeps the window open";
+    EXPECT_EQ(main().TabControl1->currentWidget(), &passwords()) << "on the record asked about";
+    EXPECT_EQ(main().tables().ClientDataSet3.state(), Table::State::Inserting);
+    EXPECT_EQ(namesInFile(), (QStringList{"Alpha renamed", "Beta"}));
 }
 
 std::string caseName(const ::testing::TestParamInfo<Case>& tested) {
