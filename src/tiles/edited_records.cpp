@@ -10,6 +10,22 @@ bool isBeingEdited(const EditedTable& edited) {
            edited.table->state() != Table::State::Browsing;
 }
 
+bool isUnsaved(const EditedTable& edited) {
+    return isBeingEdited(edited) && (edited.table->state() == Table::State::Inserting ||
+                                     !edited.changed || edited.changed());
+}
+
+bool differsFromStored(const Table& table) {
+    const std::optional<Table::RecordView> stored =
+        table.find(QStringLiteral("ID"), {table.field(QStringLiteral("ID"))});
+    if (!stored)
+        return true;
+    for (int field = 0; field < table.fieldCount(); ++field)
+        if (stored->field(field) != table.field(field))
+            return true;
+    return false;
+}
+
 QString unsavedRecordQuestion(const EditedTable& edited) {
     QString name;
     if (!edited.nameField.isEmpty() && edited.table->fieldIndex(edited.nameField) >= 0)
@@ -25,7 +41,7 @@ QString unsavedRecordQuestion(const EditedTable& edited) {
 
 bool settleEditedRecords(const QList<EditedTable>& tables, Prompter& prompter) {
     for (const EditedTable& edited : tables) {
-        if (!isBeingEdited(edited))
+        if (!isUnsaved(edited))
             continue;
         const Prompter::Answer answer = prompter.questionWithCancel(unsavedRecordQuestion(edited));
         if (answer == Prompter::Answer::Cancel)

@@ -18,10 +18,18 @@ struct EditedTable {
     QString nameField; // the field the question names the record by
     std::function<void()> save;
     std::function<void()> undo;
+    // When set, a record being edited (not one being added) is asked about
+    // only when this says it holds a change: for a tab that puts a record
+    // into edit state as soon as the person chooses it.
+    std::function<bool()> changed = nullptr;
 };
 
 // The table has a record being edited or added.
 bool isBeingEdited(const EditedTable& edited);
+// The table has a record being edited or added that the person is asked about.
+bool isUnsaved(const EditedTable& edited);
+// The record being edited differs from the one stored (found by its ID).
+bool differsFromStored(const Table& table);
 
 // What the person is asked before a record being edited or added is left.
 QString unsavedRecordQuestion(const EditedTable& edited);

@@ -59,7 +59,7 @@ void RecordTab::applyLook(const TabLook& look) {
 }
 
 bool RecordTab::editsRecord() const {
-    return std::any_of(edited_.begin(), edited_.end(), isBeingEdited);
+    return std::any_of(edited_.begin(), edited_.end(), isUnsaved);
 }
 
 bool RecordTab::settleEdits(Prompter& prompter) {

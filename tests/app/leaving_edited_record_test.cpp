@@ -5,6 +5,7 @@
 #include "store/table_file.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -258,6 +259,59 @@ TEST_F(EditedBookmarkTest, ClosingAsksAboutTheRecordsOfEveryTabEachShownOnItsTab
     EXPECT_EQ(main().TabControl1->currentWidget(), &passwords()) << "on the record asked about";
     EXPECT_EQ(main().tables().ClientDataSet3.state(), Table::State::Inserting);
     EXPECT_EQ(namesInFile(), (QStringList{"Alpha renamed", "Beta"}));
+}
+
+// The Internet tab puts a group into edit state as soon as it is chosen in
+// the group box (the box also names the group new records take).
+class ChosenGroupTest : public BrowsingTest {
+protected:
+    void SetUp() override {
+        start();
+        main().TabControl1->setCurrentWidget(&internet());
+    }
+    Table& groups() { return main().tables().ClientDataSet8; }
+    void chooseGroup(const QString& name) {
+        QComboBox* box = internet().CMBGROUP1;
+        box->setCurrentIndex(box->findText(name));
+        emit box->textActivated(name);
+    }
+};
+
+TEST_F(ChosenGroupTest, OnlyAGroupThatHoldsAChangeIsAskedAboutWhenTheTabIsLeft) {
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        QStringList asked;
+    } cases[] = {
+        {"a group chosen", [&] { chooseGroup(QStringLiteral("Art")); }, {}},
+        {"a group chosen and its description typed",
+         [&] {
+             chooseGroup(QStringLiteral("Art"));
+             type(internet().Edit2, QStringLiteral("Paintings"));
+         },
+         {"Do You want to Save the changes to the Group \"Art\"?"}},
+        {"a group being added",
+         [&] {
+             internet().TICMBMODE->setCurrentText(InternetTab::GroupMode);
+             internet().TIAddBtn->click();
+         },
+         {"Do You want to Save the new Group?"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        program->prompter.withCancel.clear();
+        program->prompter.choices = {Answer::Cancel};
+        c.act();
+        ASSERT_NE(groups().state(), Table::State::Browsing);
+
+        main().context().program.showTab(MainTabId::BookMarks);
+
+        EXPECT_EQ(program->prompter.withCancel, c.asked);
+        EXPECT_EQ(main().TabControl1->currentWidget(),
+                  c.asked.isEmpty() ? static_cast<QWidget*>(&bookmarks()) : &internet());
+        groups().cancel();
+        main().TabControl1->setCurrentWidget(&internet());
+    }
 }
 
 std::string caseName(const ::testing::TestParamInfo<Case>& tested) {
