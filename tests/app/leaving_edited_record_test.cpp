@@ -24,7 +24,8 @@ enum class Way {
     CtrlPageDown,
     CtrlPageUp,
     TabClicked,
-    RoomShowsTab, // an action of a room that shows another tab when it is done
+    TabBarRightKey, // the Right key on the tab bar, which has the keyboard
+    RoomShowsTab,   // an action of a room that shows another tab when it is done
     UserChanged,
     WindowClosed,
 };
@@ -45,6 +46,8 @@ const char* wayName(Way way) {
         return "Ctrl+PgUp";
     case Way::TabClicked:
         return "a click on the Lists tab";
+    case Way::TabBarRightKey:
+        return "Right on the tab bar";
     case Way::RoomShowsTab:
         return "a room showing the Passwords tab";
     case Way::UserChanged:
@@ -135,6 +138,12 @@ protected:
             QCoreApplication::sendEvent(bar, &release);
             break;
         }
+        case Way::TabBarRightKey: {
+            QTabBar* bar = main().TabControl1->tabBar();
+            bar->setFocus();
+            pressKey(bar, Qt::Key_Right, Qt::NoModifier);
+            break;
+        }
         case Way::RoomShowsTab:
             main().context().program.showTab(MainTabId::Passwords);
             break;
@@ -153,6 +162,7 @@ protected:
         switch (way) {
         case Way::CtrlTab:
         case Way::CtrlPageDown:
+        case Way::TabBarRightKey:
         case Way::RoomShowsTab:
             EXPECT_EQ(main().TabControl1->currentWidget(), &passwords());
             break;
@@ -323,9 +333,9 @@ std::string caseName(const ::testing::TestParamInfo<Case>& tested) {
     return name.toStdString();
 }
 
-const auto everyWay =
-    ::testing::Values(Way::CtrlTab, Way::CtrlShiftTab, Way::CtrlPageDown, Way::CtrlPageUp,
-                      Way::TabClicked, Way::RoomShowsTab, Way::UserChanged, Way::WindowClosed);
+const auto everyWay = ::testing::Values(Way::CtrlTab, Way::CtrlShiftTab, Way::CtrlPageDown,
+                                        Way::CtrlPageUp, Way::TabClicked, Way::TabBarRightKey,
+                                        Way::RoomShowsTab, Way::UserChanged, Way::WindowClosed);
 const auto everyReply =
     ::testing::Values(Reply::Yes, Reply::No, Reply::Cancel, Reply::YesButTheSaveFails);
 
