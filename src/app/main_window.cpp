@@ -106,6 +106,7 @@ TLinkvale1::TLinkvale1(Globals& globals, Prompter& prompter, PageOpener& pages, 
 
     session_.setCaption = [this](const QString& caption) { setWindowTitle(caption); };
     session_.signedOnCaption = caption_;
+    session_.settleEdits = [this] { return settleEdits(); };
     session_.signOn = [this] {
         signOnWindow_->UserID->setText(globals_.SELECT_USER);
         signOnWindow_->Password->clear();
@@ -183,7 +184,7 @@ void TLinkvale1::buildTopBar() {
 }
 
 void TLinkvale1::buildTabs() {
-    TabControl1 = new QTabWidget(this);
+    TabControl1 = new CheckedTabWidget(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
     TabControl1->setTabPosition(QTabWidget::South);
     TabControl1->setDocumentMode(true);
@@ -201,6 +202,12 @@ void TLinkvale1::buildTabs() {
     }
     setCentralWidget(TabControl1);
     connect(TabControl1, &QTabWidget::currentChanged, this, &TLinkvale1::TabControl1Change);
+    // However the person or a room turns to another tab, a record being
+    // edited on the tab left is saved or dropped only as the person says.
+    TabControl1->mayLeave = [this](int from, int) {
+        RecordTab* tab = tabs_.value(from);
+        return tab == nullptr || tab->settleEdits(prompter_);
+    };
 }
 
 void TLinkvale1::buildStatusBar() {
@@ -348,7 +355,7 @@ void TLinkvale1::showStatus(const QString& text) {
 }
 
 void TLinkvale1::showTab(MainTabId tab) {
-    TabControl1->setCurrentWidget(tabs_.at(static_cast<qsizetype>(tab)));
+    TabControl1->showTab(static_cast<int>(tab));
 }
 
 void TLinkvale1::enableAddButton() {
@@ -361,6 +368,22 @@ void TLinkvale1::setDefaultTopBarHandlers(const TopBarRole& handlers) {
 
 RecordTab* TLinkvale1::currentTab() const {
     return tabs_.value(TabControl1->currentIndex());
+}
+
+bool TLinkvale1::settleEdits() {
+    QList<RecordTab*> order{currentTab()};
+    for (RecordTab* tab : std::as_const(tabs_))
+        if (!order.contains(tab))
+            order.append(tab);
+    for (RecordTab* tab : std::as_const(order)) {
+        if (tab == nullptr || !tab->editsRecord())
+            continue;
+        // The tab left so far has nothing being edited any more.
+        TabControl1->setCurrentWidget(tab);
+        if (!tab->settleEdits(prompter_))
+            return false;
+    }
+    return true;
 }
 
 void TLinkvale1::clickTopBar(TopBarButtonRole TopBarRole::*button) {
@@ -481,6 +504,12 @@ void TLinkvale1::TabControl1Change() {
 }
 
 void TLinkvale1::closeEvent(QCloseEvent* event) {
+    // A record being edited is saved or dropped only as the person says;
+    // Cancel keeps the window open with the record as it was.
+    if (!settleEdits()) {
+        event->ignore();
+        return;
+    }
     FormCloseQuery();
     // While the window is still there: a file that cannot be written is
     // offered again, or the window stays open with everything kept.

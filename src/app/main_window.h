@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/checked_tab_widget.h"
 #include "app/options_keeper.h"
 #include "app/user_session.h"
 #include "platform/http_page_fetcher.h"
@@ -24,7 +25,6 @@
 
 class QLabel;
 class QProgressBar;
-class QTabWidget;
 class QTimer;
 class QToolBar;
 class QToolButton;
@@ -93,7 +93,7 @@ public:
     QToolButton* TOptionBtn;
     QToolButton* THelpBtn;
 
-    QTabWidget* TabControl1;
+    CheckedTabWidget* TabControl1;
     InternetTab* TabItem1;
     BookmarksTab* TabItem2;
     PasswordsTab* TabItem3;
@@ -165,6 +165,9 @@ private:
     void buildRooms();
     void applyLook();
     RecordTab* currentTab() const;
+    // Asks about every record being edited or added, the current tab's
+    // first; false when the person stays with one (shown on its tab).
+    bool settleEdits();
     // Runs the current tab's handler of a top bar button, else the default one.
     void clickTopBar(TopBarButtonRole TopBarRole::*button);
 

@@ -214,14 +214,22 @@ void UserSession::releaseUserFolder() {
     signedOnUser_.clear();
 }
 
+void UserSession::keepSignedOnUser() {
+    globals_.USER_ID = signedOnUser_;
+    globals_.CURRENT_PATH = globals_.ROOTPATH + state_.FILE_DELIM + signedOnUser_;
+}
+
 UserSession::Outcome UserSession::ChangeUsers() {
+    if (!signedOnUser_.isEmpty() && settleEdits && !settleEdits()) {
+        keepSignedOnUser();
+        return Outcome::Kept;
+    }
     state_.records.SKIP_FLG = true;
     if (const QStringList failures = closeUserTables(); !failures.isEmpty()) {
         // The signed-on user goes on working: every table open, the record
         // rules on, and what failed still in memory for a later attempt.
         state_.records.SKIP_FLG = false;
-        globals_.USER_ID = signedOnUser_;
-        globals_.CURRENT_PATH = globals_.ROOTPATH + state_.FILE_DELIM + signedOnUser_;
+        keepSignedOnUser();
         prompter_.error(changeStoppedText(signedOnUser_, failures));
         return Outcome::Kept;
     }

@@ -24,12 +24,16 @@ public:
     enum class Outcome {
         SignedOn,  // a user is signed on and that user's tables are open
         Cancelled, // the sign-on was cancelled: the program must end
-        Kept,      // the signed-on user's tables could not be written: that user stays on
+        Kept,      // the signed-on user's tables could not be written, or the person stayed
+                   // with a record being edited: that user stays on
     };
 
     // Shows the sign-on window; false when it was left with Cancel.
     std::function<bool()> signOn;
     std::function<void(const QString&)> setCaption;
+    // Before the signed-on user's tables close: the person saves or drops
+    // each record being edited; false keeps that user on.
+    std::function<bool()> settleEdits;
     QString signedOnCaption; // the caption that the user's name follows
     OpeningSteps steps;
 
@@ -70,6 +74,8 @@ private:
     // Signs on the user typed at the sign-on; nothing, once the person has
     // been told why, when another sign-on is needed.
     std::optional<Outcome> signOnTypedUser();
+    // The user and folder names go back to the signed-on user's.
+    void keepSignedOnUser();
     // Closes what an opening that stopped at an unreadable file had opened.
     std::optional<Outcome> abandonOpening(const QString& error);
     // Makes the user's folder ready and locks it; what went wrong, or empty.

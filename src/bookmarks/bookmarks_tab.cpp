@@ -252,6 +252,8 @@ void BookmarksTab::attach(Tables& tables, MainWindowState& state, Globals& globa
     editor->afterDelete = [this] { browser->returnToFolders(); };
     editor->connectButtons(
         {TUAddBtn, TUEditBtn, TUSaveBtn, TUDelBtn, TUUndoBtn, TUIconBtn, TUBackBtn, TUNextBtn});
+    watchEdits({&urls, QStringLiteral("Bookmark"), editing.deleteNameField,
+                [this] { editor->save(); }, [this] { editor->undo(); }});
 
     urls.setBeforePostRule([this](Table& table) { ClientDataSet2BeforePost(table); });
     // Boxes refilled from the shared choices show this bookmark's values again.

@@ -46,6 +46,8 @@ FolderTree::FolderTree(InternetTab& tab, Tables& tables, MainWindowState& state,
                             {[this] { addFolder(); }, [this] { editFolder(); },
                              [this] { SaveFolder(); }, [this] { undoFolder(); },
                              [this] { deleteFolder(); }});
+    tab_.watchEdits({&tables_.ClientDataSet13, QStringLiteral("Folder"), QStringLiteral("Folder"),
+                     [this] { SaveFolder(); }, [this] { undoFolder(); }});
 }
 
 bool FolderTree::eventFilter(QObject* watched, QEvent* event) {

@@ -4,6 +4,7 @@
 #include "platform/prompter.h"
 #include "store/filter_expression.h"
 #include "store/table_error.h"
+#include "tiles/edited_records.h"
 #include "tiles/field_binding.h"
 
 #include <QComboBox>
@@ -37,6 +38,10 @@ GroupEditor::GroupEditor(InternetTab& tab, Tables& tables, MainWindowState& stat
                             {[this] { addGroup(); }, [this] { editGroup(); },
                              [this] { saveGroup(); }, [this] { undoGroup(); },
                              [this] { deleteGroup(); }});
+    // Choosing a group in the box starts its edit: only a change is asked about.
+    tab_.watchEdits({&groups(), QStringLiteral("Group"), QStringLiteral("GroupName"),
+                     [this] { saveGroup(); }, [this] { undoGroup(); },
+                     [this] { return differsFromStored(groups()); }});
 }
 
 bool GroupEditor::eventFilter(QObject* watched, QEvent* event) {

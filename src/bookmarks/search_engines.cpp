@@ -72,6 +72,8 @@ SearchEngines::SearchEngines(InternetTab& tab, Tables& tables, MainWindowState& 
                             {[this] { addSearchEngine(); }, [this] { editSearchEngine(); },
                              [this] { SaveSearchEngine(); }, [this] { undoSearchEngine(); },
                              [this] { deleteSearchEngine(); }});
+    tab_.watchEdits({&engines(), QStringLiteral("Search Engine"), QStringLiteral("SearchName"),
+                     [this] { SaveSearchEngine(); }, [this] { undoSearchEngine(); }});
     connect(tab_.TISrhIconBtn, &QToolButton::clicked, this, &SearchEngines::TISrhIconBtnClick);
 }
 

@@ -205,6 +205,8 @@ void EmailTab::attach(Tables& tables, MainWindowState& state, const Globals& glo
     connect(TEDelBtn, &QToolButton::clicked, this, &EmailTab::TEDelBtnClick);
     connect(TEEditBtn, &QToolButton::clicked, this, &EmailTab::TEEditBtnClick);
     connect(TESaveBtn, &QToolButton::clicked, this, &EmailTab::TESaveBtnClick);
+    watchEdits({&emails, QStringLiteral("EMail"), editing.deleteNameField,
+                [this] { TESaveBtnClick(); }, [this] { editor->undo(); }});
 
     emails.setBeforePostRule([this](Table& table) { ClientDataSet6BeforePost(table); });
 }

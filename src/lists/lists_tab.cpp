@@ -163,6 +163,8 @@ void ListsTab::attach(Tables& tables, MainWindowState& state, const Globals& glo
     editor->connectButtons(
         {TLAddBtn, TLEditBtn, nullptr, nullptr, TLUndoBtn, TLIconBtn, TLPriorBtn, TLNextBtn});
     connect(TLSaveBtn, &QToolButton::clicked, this, &ListsTab::TLSaveBtnClick);
+    watchEdits({&lists, QStringLiteral("List"), editing.deleteNameField,
+                [this] { TLSaveBtnClick(); }, [this] { editor->undo(); }});
     connect(TLDelBtn, &QToolButton::clicked, this, &ListsTab::TLDelBtnClick);
 
     connect(ListBox1, &QListWidget::itemClicked, this, &ListsTab::ListBox1ItemClick);

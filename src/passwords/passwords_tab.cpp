@@ -210,6 +210,8 @@ void PasswordsTab::attach(Tables& tables, MainWindowState& state, Globals& globa
     editor->afterDelete = [this] { browser->returnToFolders(); };
     editor->connectButtons(
         {TPAddBtn, TPPassBtn, TPSaveBtn, TPDelBtn, TPUndoBtn, TPIconBtn, TPPriorBtn, TPNextBtn});
+    watchEdits({&passwords, QStringLiteral("Password"), editing.deleteNameField,
+                [this] { editor->save(); }, [this] { editor->undo(); }});
 
     passwords.setBeforePostRule([this](Table& table) { ClientDataSet3BeforePost(table); });
     // While a record is only browsed the folder chooser, which Save reads but

@@ -28,6 +28,20 @@ bool MessageBoxPrompter::questionDefaultNo(const QString& text) {
     return ask(text, QMessageBox::No);
 }
 
+Prompter::Answer MessageBoxPrompter::questionWithCancel(const QString& text) {
+    // With a Cancel button, Escape and closing the box answer Cancel.
+    switch (QMessageBox::warning(parentWindow(), QStringLiteral("Linkvale"), text,
+                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                 QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
 bool MessageBoxPrompter::ask(const QString& text, QMessageBox::StandardButton defaultButton) {
     // With a No button, Escape and closing the box answer No.
     return QMessageBox::warning(parentWindow(), QStringLiteral("Linkvale"), text,

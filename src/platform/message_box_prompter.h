@@ -17,6 +17,7 @@ public:
     void information(const QString& text) override;
     bool question(const QString& text) override;
     bool questionDefaultNo(const QString& text) override;
+    Answer questionWithCancel(const QString& text) override;
     void error(const QString& text) override;
     bool retry(const QString& text) override;
     QString openFileName(const QString& title, const QString& filter, int group) override;

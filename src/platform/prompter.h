@@ -19,6 +19,15 @@ public:
     // record, a folder, a user): No is its default button, so Enter keeps
     // what is there. Escape and closing the box answer No, as in every question.
     virtual bool questionDefaultNo(const QString& text) = 0;
+    // The answers to a question about work not yet kept.
+    enum class Answer { Yes, No, Cancel };
+    // A box with Yes, No and Cancel that asks before work not yet kept (a
+    // record being edited) is left behind: Yes is its default button, and
+    // Escape or closing the box answers Cancel, which leaves everything as it
+    // was. Where no one can choose Cancel, it is the question with Yes and No.
+    virtual Answer questionWithCancel(const QString& text) {
+        return question(text) ? Answer::Yes : Answer::No;
+    }
     // The general error box for a failure the running operation cannot handle.
     virtual void error(const QString& text) = 0;
     // An error box with Retry and Cancel, for a failure the person can mend

@@ -8,6 +8,8 @@
 
 namespace linkvale {
 
+class Prompter;
+
 // An entry of the menu a top bar button opens from its arrow.
 struct TopBarMenuEntry {
     QString text;
@@ -54,6 +56,12 @@ public:
     virtual void applyLook(const TabLook& look) = 0;
     // Runs once the first user's tables are open and the opening steps are done.
     virtual void reloadAfterOpening() = 0;
+    // A record of the tab is being edited or added.
+    virtual bool editsRecord() const = 0;
+    // Before the person leaves the tab, or the user's tables close: asks about
+    // each record being edited or added there whether to save it. False when
+    // the person stays with it (Cancel, or a Save that did not store it).
+    virtual bool settleEdits(Prompter& prompter) = 0;
 };
 
 } // namespace linkvale

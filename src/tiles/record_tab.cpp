@@ -10,6 +10,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace linkvale {
 
 RecordTab::RecordTab(const QString& tileListName, int rows, int columns, QWidget* parent)
@@ -54,6 +56,14 @@ void RecordTab::applyLook(const TabLook& look) {
         panel->style()->unpolish(panel);
         panel->style()->polish(panel);
     }
+}
+
+bool RecordTab::editsRecord() const {
+    return std::any_of(edited_.begin(), edited_.end(), isUnsaved);
+}
+
+bool RecordTab::settleEdits(Prompter& prompter) {
+    return settleEditedRecords(edited_, prompter);
 }
 
 void RecordTab::setEditingSide(QWidget* side) {

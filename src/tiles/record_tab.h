@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tiles/edited_records.h"
 #include "tiles/main_tab.h"
 #include "tiles/picture_tool_bar.h"
 
@@ -25,6 +26,12 @@ public:
     // The tile colours, and the panel style on the panels the tab styles.
     void applyLook(const TabLook& look) override;
     void reloadAfterOpening() override { emit openingFinished(); }
+    bool editsRecord() const override;
+    bool settleEdits(Prompter& prompter) override;
+
+    // A record of this table being edited or added on the tab is not left
+    // behind without a word when the person turns away from the tab.
+    void watchEdits(EditedTable edited) { edited_.append(std::move(edited)); }
 
     TileList* tileList() const { return tiles_; }
     PictureToolBar* toolBar() const { return toolBar_; }
@@ -48,6 +55,7 @@ private:
     QWidget* right_;
     QList<QWidget*> styledPanels_;
     TopBarRole topBarRole_;
+    QList<EditedTable> edited_;
 };
 
 } // namespace linkvale

@@ -103,13 +103,15 @@ protected:
         ASSERT_TRUE(QDir(root()).rename(relative + QStringLiteral(".away"), relative));
     }
 
-    // An edit left unsaved, as when the window is closed in the middle of
-    // one: the table posts it on closing.
+    // A change saved while the user's folder is blocked: the table keeps it,
+    // its file lacks it, and closing the tables writes it.
     static void editGroupDescription(Tables& tables, const QString& group, const QString& text) {
         Table& groups = tables.ClientDataSet8;
         ASSERT_TRUE(groups.locate(QStringLiteral("GroupName"), group));
         groups.edit();
         groups.setField(QStringLiteral("Description"), text);
+        EXPECT_THROW(groups.post(), TableError) << "the folder is blocked";
+        EXPECT_TRUE(groups.isModified());
     }
 
     QFile::Permissions permissions(const QString& relative) const {

@@ -82,4 +82,39 @@ TEST(MessageBoxPrompterTest, AQuestionThatDestroysIsAnsweredNoUnlessYesIsChosen)
     }
 }
 
+TEST(MessageBoxPrompterTest, AQuestionWithCancelIsAnsweredCancelUnlessYesOrNoIsChosen) {
+    const QString text =
+        QStringLiteral("Do You want to Save the changes to the Bookmark \"Alpha\"?");
+    using Answer = Prompter::Answer;
+    const struct {
+        const char* name;
+        std::function<void(QMessageBox&)> answer;
+        Answer expected;
+    } cases[] = {
+        {"Enter", [](QMessageBox& box) { press(box, Qt::Key_Return); }, Answer::Yes},
+        {"Escape", [](QMessageBox& box) { press(box, Qt::Key_Escape); }, Answer::Cancel},
+        {"closing the box", [](QMessageBox& box) { box.close(); }, Answer::Cancel},
+        {"Yes chosen", [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); },
+         Answer::Yes},
+        {"No chosen", [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, Answer::No},
+        {"Cancel chosen", [](QMessageBox& box) { box.button(QMessageBox::Cancel)->click(); },
+         Answer::Cancel},
+    };
+    MessageBoxPrompter prompter;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shown shown;
+        Answer answer = Answer::Yes;
+        askAndAnswer(
+            [&] {
+                answer = prompter.questionWithCancel(text);
+                return true;
+            },
+            c.answer, shown);
+        EXPECT_EQ(shown.text, text);
+        EXPECT_EQ(shown.defaultButton, QMessageBox::Yes);
+        EXPECT_EQ(answer, c.expected);
+    }
+}
+
 } // namespace

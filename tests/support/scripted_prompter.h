@@ -30,6 +30,15 @@ public:
         defaultNo.append(text);
         return question(text);
     }
+    // Answered from `choices` (Yes when the script has run out).
+    Answer questionWithCancel(const QString& text) override {
+        withCancel.append(text);
+        if (choices.empty())
+            return Answer::Yes;
+        const Answer answer = choices.front();
+        choices.pop_front();
+        return answer;
+    }
     void error(const QString& text) override { errors.append(text); }
     // Answered from `answers` (Retry for true) after `beforeRetryAnswer`,
     // which may mend what failed.
@@ -92,7 +101,9 @@ public:
     QStringList warnings;
     QStringList informations;
     QStringList questions;
-    QStringList defaultNo; // the questions whose default button is No
+    QStringList defaultNo;  // the questions whose default button is No
+    QStringList withCancel; // the questions with Yes, No and Cancel
+    std::deque<Answer> choices;
     QStringList errors;
     QStringList retries;
     std::function<void()> beforeRetryAnswer;

@@ -10,6 +10,12 @@
 
 #include <gtest/gtest.h>
 
+// Qt's own entry into a window's shortcuts, which a key from the keyboard
+// reaches before the widget with the focus.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
+                                               Qt::KeyboardModifiers mods, const QString& text,
+                                               bool autorep, ushort count);
+
 namespace linkvale::testing {
 
 // Drags data onto a widget and drops it there, as a drag from another
@@ -38,6 +44,18 @@ inline void dropText(QWidget* target, const QString& text) {
 inline void type(QLineEdit* box, const QString& text) {
     box->setText(text);
     emit box->textEdited(text);
+}
+
+// A key pressed and released as from the keyboard: the window's shortcuts
+// first, then the widget with the focus and, when it ignores the key, the
+// widgets it lies in.
+inline void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers) {
+    if (qt_sendShortcutOverrideEvent(target, 0, key, modifiers, QString(), false, 1))
+        return;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QCoreApplication::sendEvent(target, &release);
 }
 
 inline void doubleClick(QWidget* control) {
