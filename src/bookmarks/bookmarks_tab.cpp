@@ -3,6 +3,7 @@
 #include "analysis/page_analysis_panel.h"
 #include "platform/prompter.h"
 #include "store/date_key.h"
+#include "store/record_rules.h"
 #include "store/table_error.h"
 #include "tiles/choice_boxes.h"
 #include "tiles/editing_panel.h"
@@ -240,8 +241,7 @@ void BookmarksTab::attach(Tables& tables, MainWindowState& state, Globals& globa
     editing.iconFilterGroup = 1;
     editor = new RecordEditor(urls, prompter, editing, this);
     editor->afterAppend = [this, &urls] {
-        urls.setField(QStringLiteral("Group"), state_->records.SETCURGROUP);
-        urls.setField(QStringLiteral("Priority"), state_->records.SETCURPRIORITY);
+        RecordRules::setDefaultGroupAndPriority(urls, state_->records);
         // Dated as every other new record is, so the date order and date
         // ranges find it.
         urls.setField(QStringLiteral("DateCreated"), FlopDate(state_->records.now()));
