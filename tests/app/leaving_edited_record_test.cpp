@@ -81,11 +81,7 @@ protected:
     void SetUp() override {
         writeBookmarks({{"Alpha", "http://a.example/"}, {"Beta", "http://b.example/"}});
         program = std::make_unique<Program>(dir.path());
-        program->script = {Typed{QStringLiteral("Samples"), QString()}};
-        main().resize(1078, 645);
-        main().show();
-        QApplication::processEvents(); // the sign-on follows the first show
-        ASSERT_TRUE(program->script.empty());
+        ASSERT_TRUE(program->showSignedOnAsSamples({1078, 645}));
         QApplication::setActiveWindow(&main());
         main().state().RUNBRWSR_FLG = false;
         main().TabControl1->setCurrentWidget(&bookmarks());

@@ -16,10 +16,7 @@ protected:
     void SetUp() override {
         qApp->setStyleSheet(baseStyleSheet());
         program = std::make_unique<Program>(dir.path());
-        program->script = {Typed{QStringLiteral("Samples"), QString()}};
-        main().show();
-        QApplication::processEvents(); // the sign-on follows the first show
-        ASSERT_TRUE(program->script.empty());
+        ASSERT_TRUE(program->showSignedOnAsSamples());
     }
     void TearDown() override {
         main().hide();

@@ -6,6 +6,7 @@
 #include "recording_page_opener.h"
 #include "scripted_prompter.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 
@@ -58,6 +59,18 @@ public:
         script.pop_front();
         window.OKBtnClick();
         return true;
+    }
+
+    // Shows the main window, at the given size when one is given, signed on as
+    // Samples: the program as a person finds it after starting it. False when
+    // the sign-on did not run.
+    bool showSignedOnAsSamples(QSize size = QSize()) {
+        script = {Typed{QStringLiteral("Samples"), QString()}};
+        if (size.isValid())
+            main().resize(size);
+        main().show();
+        QApplication::processEvents(); // the sign-on follows the first show
+        return script.empty();
     }
 
     Globals globals;

@@ -1,4 +1,4 @@
-#include "browsing_fixture.h"
+#include "shown_window_fixture.h"
 #include "user_input.h"
 
 #include "app/style_sheet.h"
@@ -15,21 +15,8 @@ using namespace linkvale::testing;
 
 namespace {
 
-// The main window shown with the program's own style sheet, as it starts.
-class WindowLooksTest : public BrowsingTest {
+class WindowLooksTest : public ShownWindowTest {
 protected:
-    void SetUp() override {
-        qApp->setStyleSheet(baseStyleSheet());
-        program = std::make_unique<Program>(dir.path());
-        program->script = {Typed{QStringLiteral("Samples"), QString()}};
-        main().show();
-        QApplication::processEvents(); // the sign-on follows the first show
-        ASSERT_TRUE(program->script.empty());
-    }
-    void TearDown() override {
-        main().hide();
-        qApp->setStyleSheet(QString());
-    }
     // Every button of the top bar shows its whole caption inside the bar.
     void expectWholeTopBar(const QString& at) {
         QApplication::processEvents();

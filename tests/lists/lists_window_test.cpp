@@ -52,11 +52,7 @@ protected:
                      {"URLName", QStringLiteral("mail.example.com/msg/100")},
                      {"URLLocation", QStringLiteral("https://mail.example.com/msg/1002")}}});
         program = std::make_unique<Program>(dir.path());
-        program->script = {Typed{QStringLiteral("Samples"), QString()}};
-        main().resize(1078, 645);
-        main().show();
-        QApplication::processEvents(); // the sign-on follows the first show
-        ASSERT_TRUE(program->script.empty());
+        ASSERT_TRUE(program->showSignedOnAsSamples({1078, 645}));
         main().TabControl1->setCurrentWidget(main().TabItem4);
     }
     void TearDown() override {

@@ -40,11 +40,7 @@ protected:
         writeFolders({{"", "Travel", "C"}});
         writeBookmarks({{"Alpha", "http://a.example/"}, {"Beta", "http://b.example/"}});
         program = std::make_unique<Program>(dir.path());
-        program->script = {Typed{QStringLiteral("Samples"), QString()}};
-        main().resize(1078, 645);
-        main().show();
-        QApplication::processEvents(); // the sign-on follows the first show
-        ASSERT_TRUE(program->script.empty());
+        ASSERT_TRUE(program->showSignedOnAsSamples({1078, 645}));
         main().TabControl1->setCurrentWidget(main().TabItem2);
     }
     void TearDown() override {
