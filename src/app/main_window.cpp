@@ -320,6 +320,9 @@ void TLinkvale1::FormShow() {
         TabControl1Change();
     else
         TabControl1->setCurrentIndex(0);
+    // The keyboard starts in the tiles, not on the first button of the top bar.
+    if (RecordTab* tab = currentTab())
+        tab->tileList()->setFocus();
     if (state_.DSPQCKTPS_FLG && showQuickTips)
         showQuickTips();
 }

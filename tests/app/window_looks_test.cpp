@@ -77,6 +77,12 @@ TEST(FileDialogFilters, MatchFileNamesInEitherLetterCase) {
     EXPECT_FALSE(proposes(entries[0], QStringLiteral("a.png")));
 }
 
+TEST_F(WindowLooksTest, TheKeyboardStartsInTheTilesOfTheFirstTab) {
+    QApplication::setActiveWindow(&main());
+    QApplication::processEvents();
+    EXPECT_EQ(main().focusWidget(), main().TabItem1->tileList());
+}
+
 TEST_F(WindowLooksTest, EveryIconDialogProposesThePicturesFirst) {
     program->prompter.files = {QString(), QString(), QString(), QString()};
     main().TabControl1->setCurrentWidget(main().TabItem2);
