@@ -168,6 +168,12 @@ void ListsTab::attach(Tables& tables, MainWindowState& state, const Globals& glo
     connect(TLDelBtn, &QToolButton::clicked, this, &ListsTab::TLDelBtnClick);
 
     connect(ListBox1, &QListWidget::itemClicked, this, &ListsTab::ListBox1ItemClick);
+    // A page chosen with the arrow keys is as chosen as a clicked one; the box
+    // is only ever refilled without a current page.
+    connect(ListBox1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* current) {
+        if (current != nullptr)
+            ListBox1ItemClick();
+    });
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, &ListsTab::ListBox1DblClick);
     for (QWidget* field : std::initializer_list<QWidget*>{Edit29, Edit18, Memo3})
         field->installEventFilter(this);

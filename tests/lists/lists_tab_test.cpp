@@ -127,6 +127,24 @@ TEST_F(ListsTabTest, AListGivenAnotherNameLeavesItsPagesUnderTheOldName) {
     EXPECT_EQ(state().CMBLIST, QStringList{QStringLiteral("Trips")});
 }
 
+TEST_F(ListsTabTest, APageChosenWithTheKeyboardIsThePageDeleteRemoves) {
+    writeLists({{"Travel"}});
+    writePages({{"Travel", "https://a.example/"}, {"Travel", "https://b.example/"}});
+    startLists();
+    show(QStringLiteral("Travel"));
+    state().FOCUSEDCONTROL = QStringLiteral("Edit29");
+
+    pressKey(tab().ListBox1, Qt::Key_Down, Qt::NoModifier);
+    pressKey(tab().ListBox1, Qt::Key_Down, Qt::NoModifier);
+    ASSERT_EQ(tab().ListBox1->currentItem()->text(), QStringLiteral("https://b.example/"));
+    tab().TLDelBtn->click();
+
+    EXPECT_TRUE(prompter().warnings.isEmpty());
+    EXPECT_EQ(prompter().defaultNo.last(),
+              QStringLiteral("Do You want to Delete URL: https://b.example/?"));
+    EXPECT_EQ(pageBox(tab()), QStringList{QStringLiteral("https://a.example/")});
+}
+
 TEST_F(ListsTabTest, DeleteRemovesAPageOrAnEmptyListAsTheFieldUsedLastSays) {
     writeLists({{"Travel"}, {"Work"}});
     writePages({{"Travel", "https://a.example/"},
