@@ -3,6 +3,7 @@
 #include "analysis/page_source_rules.h"
 #include "state/main_window_state.h"
 #include "store/table.h"
+#include "tiles/colour_contrast.h"
 #include "tiles/program_icons.h"
 
 #include <Qsci/qscilexerhtml.h>
@@ -13,7 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -121,6 +124,37 @@ void PageAnalysisPanel::LayoutPageAnalysis() {
     const int shared = std::max(LeastFindings, room / 3);
     TMSFNCMemo1->resize(TMSFNCMemo1->width(), room - shared);
     ListBox2->setGeometry(ListBox2->x(), SourceTop + room - shared + 6, ListBox2->width(), shared);
+}
+
+void PageAnalysisPanel::changeEvent(QEvent* event) {
+    EditingPanel::changeEvent(event);
+    // The text boxes take the new style's colours as they are polished, which
+    // may be after this panel hears of the change.
+    if (event->type() == QEvent::StyleChange)
+        QTimer::singleShot(0, this, &PageAnalysisPanel::matchSourceViewToStyle);
+}
+
+void PageAnalysisPanel::matchSourceViewToStyle() {
+    QsciLexer* lexer = TMSFNCMemo1->lexer();
+    if (lexer == nullptr)
+        return;
+    if (lexerInks_.isEmpty()) {
+        for (int style = 0; style <= QsciScintillaBase::STYLE_MAX; ++style)
+            if (!lexer->description(style).isEmpty())
+                lexerInks_.insert(style, lexer->color(style));
+    }
+    const QPalette fields = Edit17->palette();
+    const QColor paper = fields.color(QPalette::Base);
+    const QColor ink = fields.color(QPalette::Text);
+    lexer->setDefaultPaper(paper);
+    lexer->setPaper(paper); // every style of the lexer
+    lexer->setDefaultColor(ink);
+    constexpr double TextRatio = 4.5;
+    for (auto style = lexerInks_.cbegin(); style != lexerInks_.cend(); ++style)
+        lexer->setColor(legibleOn(style.value(), paper, TextRatio), style.key());
+    TMSFNCMemo1->setCaretForegroundColor(ink);
+    TMSFNCMemo1->setMarginsBackgroundColor(paper);
+    TMSFNCMemo1->setMarginsForegroundColor(ink);
 }
 
 void PageAnalysisPanel::showCurrentAnalysis() {

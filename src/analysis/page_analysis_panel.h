@@ -2,6 +2,9 @@
 
 #include "tiles/editing_panel.h"
 
+#include <QColor>
+#include <QHash>
+
 #include <functional>
 
 class QLabel;
@@ -58,9 +61,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void selectFound(const QString& source, int position, int length);
+    // The source view takes the ground and ink of the style's text boxes; the
+    // lexer's colours move only as far as they must to read there.
+    void matchSourceViewToStyle();
+
+    QHash<int, QColor> lexerInks_; // the lexer's own colour of each of its styles
 
     Table* analyses_ = nullptr;
     MainWindowState* state_ = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tiles/colour_contrast.h"
+
 #include <QColor>
 #include <QFile>
 #include <QHash>
@@ -56,19 +58,5 @@ private:
 
     QHash<QString, QHash<QString, QString>> declarations_;
 };
-
-// The contrast ratio of two colours by their relative luminance, 1 to 21.
-inline double contrastRatio(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& colour) {
-        const auto linear = [](double c) {
-            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-               0.0722 * linear(colour.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 } // namespace linkvale::testing

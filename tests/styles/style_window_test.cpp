@@ -1,5 +1,6 @@
 #include "style_sheet_rules.h"
 
+#include "analysis/page_analysis_panel.h"
 #include "app/style_sheet.h"
 #include "bookmarks/bookmarks_tab.h"
 #include "options/options_window.h"
@@ -7,6 +8,9 @@
 #include "test_program.h"
 #include "tiles/tile_list.h"
 #include "user_table_files.h"
+
+#include <Qsci/qscilexer.h>
+#include <Qsci/qsciscintilla.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -92,6 +96,26 @@ TEST_F(StyleWindowTest, ToolbarPicturesStandOutFromTheirBarUnderEveryStyle) {
         wear(name);
         expectPicturesStandOut(*main().TopBar, name + QStringLiteral(" top bar"));
         expectPicturesStandOut(*main().TabItem2->toolBar(), name + QStringLiteral(" BookMarks"));
+    }
+}
+
+TEST_F(StyleWindowTest, ThePageSourceReadsOnTheTextBoxGroundOfEveryStyle) {
+    PageAnalysisPanel& analysis = *main().TabItem2->Panel5;
+    const QsciLexer& lexer = *analysis.TMSFNCMemo1->lexer();
+    for (const QString& name : styleFileNames()) {
+        wear(name);
+        QApplication::processEvents(); // the view follows once the boxes are polished
+        const std::string at = name.toStdString();
+        const QColor ground =
+            StyleSheetRules::read(shipped(name)).colour("QLineEdit", "background-color");
+        ASSERT_TRUE(ground.isValid()) << at;
+        EXPECT_EQ(lexer.defaultPaper(), ground) << at;
+        for (int style = 0; style <= QsciScintillaBase::STYLE_MAX; ++style) {
+            if (lexer.description(style).isEmpty())
+                continue;
+            EXPECT_EQ(lexer.paper(style), ground) << at << " style " << style;
+            EXPECT_GE(contrastRatio(lexer.color(style), ground), 4.5) << at << " style " << style;
+        }
     }
 }
 
