@@ -4,6 +4,7 @@
 #include "state/main_window_state.h"
 #include "store/table.h"
 #include "tiles/colour_contrast.h"
+#include "tiles/picture_tool_bar.h"
 #include "tiles/program_icons.h"
 
 #include <Qsci/qscilexerhtml.h>
@@ -29,6 +30,7 @@ QToolButton* sideButton(PageAnalysisPanel* panel, const QString& name, const QSt
                         const QString& hint) {
     auto* button = panel->place<QToolButton>(name, QRect(8, top, 32, 32), hint);
     button->setIcon(programIcon(icon));
+    button->setProperty("picture", icon);
     button->setIconSize(QSize(22, 22));
     button->setAutoRaise(true);
     return button;
@@ -69,6 +71,7 @@ PageAnalysisPanel::PageAnalysisPanel(QWidget* parent)
                                  QStringLiteral("Click to view Find Dialog"));
     AnGoBtn->setText(QStringLiteral("Find"));
     AnGoBtn->setIcon(programIcon(QStringLiteral("find")));
+    AnGoBtn->setProperty("picture", QStringLiteral("find"));
 
     TMSFNCMemo1 = place<QsciScintilla>(QStringLiteral("TMSFNCMemo1"), QRect(48, 64, 560, 260));
     makeSourceView(*TMSFNCMemo1);
@@ -155,6 +158,23 @@ void PageAnalysisPanel::matchSourceViewToStyle() {
     TMSFNCMemo1->setCaretForegroundColor(ink);
     TMSFNCMemo1->setMarginsBackgroundColor(paper);
     TMSFNCMemo1->setMarginsForegroundColor(ink);
+
+    // The buttons' pictures: dark strokes in the caption colour of their
+    // ground, the coloured ones moved only as far as they must to show there.
+    // The side buttons sit on the panel, in the colours of its captions.
+    constexpr double GraphicRatio = 3.3; // 3:1 with room for the edges' smoothing
+    const QColor drawnAccent(0x2F, 0x6F, 0xB3);
+    const auto repaint = [&](QAbstractButton* button, const QColor& ground, const QColor& strokes) {
+        button->setIcon(recolouredPicture(button->property("picture").toString(), strokes,
+                                          legibleOn(drawnAccent, ground, GraphicRatio),
+                                          button->iconSize()));
+    };
+    const QPalette findColours = AnGoBtn->palette();
+    repaint(AnGoBtn, findColours.color(QPalette::Button), findColours.color(QPalette::ButtonText));
+    const QColor panelGround = palette().color(QPalette::Window);
+    const QColor captions = Label39->palette().color(QPalette::WindowText);
+    for (QToolButton* side : {TUPictBtn, BkClrHTMBtn})
+        repaint(side, panelGround, captions);
 }
 
 void PageAnalysisPanel::showCurrentAnalysis() {

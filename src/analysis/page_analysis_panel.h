@@ -65,8 +65,9 @@ protected:
 
 private:
     void selectFound(const QString& source, int position, int length);
-    // The source view takes the ground and ink of the style's text boxes; the
-    // lexer's colours move only as far as they must to read there.
+    // The source view takes the ground and ink of the style's text boxes (the
+    // lexer's colours move only as far as they must to read there), and the
+    // buttons' pictures the colours of their captions.
     void matchSourceViewToStyle();
 
     QHash<int, QColor> lexerInks_; // the lexer's own colour of each of its styles

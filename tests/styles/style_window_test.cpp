@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -66,7 +67,7 @@ protected:
 };
 
 // The least contrast of a picture's solid strokes against the bar it sits on.
-double leastStrokeContrast(const QToolButton& button, const QColor& ground, QSize size) {
+double leastStrokeContrast(const QAbstractButton& button, const QColor& ground, QSize size) {
     const QImage picture = button.icon().pixmap(size).toImage();
     double least = 21;
     for (int y = 0; y < picture.height(); ++y)
@@ -115,6 +116,15 @@ TEST_F(StyleWindowTest, ThePageSourceReadsOnTheTextBoxGroundOfEveryStyle) {
                 continue;
             EXPECT_EQ(lexer.paper(style), ground) << at << " style " << style;
             EXPECT_GE(contrastRatio(lexer.color(style), ground), 4.5) << at << " style " << style;
+        }
+        // The pictures of the panel's buttons stand out from the ground painted
+        // under them (inside the Find button's frame, above its caption).
+        QAbstractButton* buttons[] = {analysis.AnGoBtn, analysis.TUPictBtn};
+        for (QAbstractButton* button : buttons) {
+            const QColor painted =
+                analysis.grab(button->geometry()).toImage().pixelColor(button->width() / 2, 5);
+            EXPECT_GE(leastStrokeContrast(*button, painted, button->iconSize()), 3.0)
+                << at << " " << button->objectName().toStdString();
         }
     }
 }
