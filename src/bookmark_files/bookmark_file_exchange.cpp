@@ -5,6 +5,7 @@
 #include "bookmark_files/search_words.h"
 #include "favorites/folder_records.h"
 #include "platform/progress_reporter.h"
+#include "store/counted_text.h"
 #include "store/date_key.h"
 #include "store/record_folder.h"
 #include "store/table_error.h"
@@ -40,11 +41,6 @@ bool isToolbarName(const QString& name) {
 bool holdsMarkup(const QString& word) {
     return word.contains(QLatin1Char('<')) || word.contains(QLatin1Char('>')) ||
            word.contains(QLatin1Char('"'));
-}
-
-QString counted(int count, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(QLocale().toString(count),
-                                       QLatin1StringView(count == 1 ? one : many));
 }
 
 int fieldWidth(const Table& table, const char* name) {

@@ -1,14 +1,12 @@
 #include "options/backup_report.h"
 
+#include "store/counted_text.h"
+
 #include <QLocale>
 
 namespace linkvale {
 
 namespace {
-
-QString counted(qint64 count, const QString& one, const QString& many) {
-    return QLocale::system().toString(count) + QLatin1Char(' ') + (count == 1 ? one : many);
-}
 
 QString tableLines(const QList<TableRecords>& tables, bool withDates) {
     QStringList lines;

@@ -3,13 +3,13 @@
 #include "passwords/password_csv.h"
 #include "platform/progress_reporter.h"
 #include "platform/prompter.h"
+#include "store/counted_text.h"
 #include "store/password_scrambler.h"
 #include "store/table_error.h"
 #include "store/text_cuts.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QSaveFile>
 #include <QScopeGuard>
 
@@ -18,8 +18,7 @@ namespace linkvale {
 namespace {
 
 QString passwordsCounted(int count) {
-    return QStringLiteral("%1 %2").arg(QLocale().toString(count),
-                                       QLatin1StringView(count == 1 ? "Password" : "Passwords"));
+    return counted(count, QStringLiteral("Password"), QStringLiteral("Passwords"));
 }
 
 const QString kFormatRefused =
